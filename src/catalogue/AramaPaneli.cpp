@@ -343,6 +343,7 @@ void AramaPaneli::setOturum(TDataListeModul &modul, const TProperties &ayarlar, 
     m_modul = &modul;
     m_ayarlar = &ayarlar;
     m_kullanici = &kullanici;
+    m_aramaSiniri = -1;
 }
 
 void AramaPaneli::oturumGerekli() const
@@ -444,6 +445,12 @@ void AramaPaneli::actBulExecute()
     m_qryListe = std::move(q);
     const int satirSayisi = m_qryListe->satirSayisi();
     Q_EMIT sonucHazir(*m_qryListe);
+    if (m_aramaSiniri < 0) {
+        Sorgu siniri(m_modul->dbSirket(), u"SELECT arama_siniri FROM tb_katalog_ayar"_s);
+        siniri.ac();
+        m_aramaSiniri = siniri.sonMu() ? 0 : siniri.deger(0).toInt();
+    }
+    Q_EMIT sonucSiniri(m_aramaSiniri > 0 && satirSayisi >= m_aramaSiniri ? m_aramaSiniri : 0);
 
     if (aramaSekmesinde()) {
         if (satirSayisi == 0) {

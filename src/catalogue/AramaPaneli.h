@@ -138,6 +138,9 @@ Q_SIGNALS:
     void izgaraOdaklansin();
     // btnGorunum: the catalogue view is switched.
     void gorunumDegistirIstendi();
+    // After every search: the distributor's row limit of a search when this result reached it
+    // (the search was cut and more products match), otherwise 0.
+    void sonucSiniri(int sinir);
     // lblTedarikci was clicked: the full supplier list.
     void tedarikciListesiIstendi();
 
@@ -164,5 +167,7 @@ private:
     const TProperties *m_ayarlar = nullptr;
     const TProgramUser *m_kullanici = nullptr;
     std::unique_ptr<Sorgu> m_qryListe;
+    // tb_katalog_ayar.arama_siniri, read with the first search of a session (-1: not yet read).
+    int m_aramaSiniri = -1;
     AramaGecmisi m_gecmis;
 };

@@ -45,6 +45,7 @@ AramaSayfasi::AramaSayfasi(QWidget *pnlSearchNew, QWidget *sonucAlani, QObject *
 
     connect(m_panel, &AramaPaneli::sonucHazir, grdAramaView, &SonucIzgarasi::doldur);
     connect(m_panel, &AramaPaneli::sonucKapandi, grdAramaView, &SonucIzgarasi::temizle);
+    connect(m_panel, &AramaPaneli::sonucSiniri, Panel12, &SonucLejanti::setSonucSiniri);
     connect(m_panel, &AramaPaneli::aramaSekmesiIstendi, this, &AramaSayfasi::aramaSekmesiIstendi);
     connect(m_panel, &AramaPaneli::sonucSayfasiIstendi, this,
             [this] { pgcArama->setCurrentWidget(tabStokListesi); });

@@ -44,6 +44,12 @@ SonucLejanti::SonucLejanti(QWidget *ebeveyn) : QWidget(ebeveyn)
     lblStokDurumInfoArayiniz->setObjectName(u"lblStokDurumInfoArayiniz"_s);
     duzen->addStretch(1);
 
+    lblSonucSiniri = new QLabel(this);
+    lblSonucSiniri->setObjectName(u"lblSonucSiniri"_s);
+    lblSonucSiniri->setStyleSheet(u"color: #b00000; font-weight: bold;"_s);
+    lblSonucSiniri->hide();
+    duzen->addWidget(lblSonucSiniri);
+
     pnlDoviz = new QWidget(this);
     pnlDoviz->setObjectName(u"pnlDoviz"_s);
     auto *doviz = new QHBoxLayout(pnlDoviz);
@@ -108,4 +114,16 @@ void SonucLejanti::setDovizKurlari(double euro, double dolar)
     pnlEuro->setBaslik(desen.bicimle(euro));
     pnlDolar->setBaslik(desen.bicimle(dolar));
     pnlDoviz->show();
+}
+
+void SonucLejanti::setSonucSiniri(int sinir)
+{
+    if (sinir <= 0) {
+        lblSonucSiniri->hide();
+        return;
+    }
+    lblSonucSiniri->setText(u"İlk %1 ürün gösteriliyor, aramayı daraltınız."_s.arg(sinir));
+    lblSonucSiniri->setToolTip(
+        u"Arama sonucu en çok %1 ürün getirir; kriterlere uyan başka ürünler de olabilir."_s.arg(sinir));
+    lblSonucSiniri->show();
 }

@@ -24,8 +24,11 @@ public:
     void setKampanyaRengi(const QColor &renk);
     // Both rates in the pattern "##.0000"; shows the box.
     void setDovizKurlari(double euro, double dolar);
+    // The notice that a search was cut at the distributor's row limit; 0 hides it.
+    void setSonucSiniri(int sinir);
 
     QLabel *lblStokDurumInfoArayiniz = nullptr;
+    QLabel *lblSonucSiniri = nullptr;
     TQivPanel *pnlKampanya = nullptr;
     QWidget *pnlDoviz = nullptr;
     TQivPanel *pnlEuro = nullptr;

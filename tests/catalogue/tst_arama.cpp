@@ -5,6 +5,7 @@
 #include "catalogue/AramaLogu.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSorgulamaSayfasi.h"
+#include "catalogue/SonucLejanti.h"
 #include "config/TProperties.h"
 #include "db/SonucKumesi.h"
 #include "db/Sorgu.h"
@@ -19,8 +20,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -364,6 +367,40 @@ private Q_SLOTS:
         QCOMPARE(izgara.count(), 1);
         QVERIFY(p.qryListe()->satirSayisi() > 0);
         QVERIFY(m_yanit.uyarilar.isEmpty());
+    }
+
+    // The distributor's row limit: a result that reaches it says so, one below it or no limit
+    // at all says nothing.
+    void sonucSiniri_data()
+    {
+        QTest::addColumn<int>("sinir");
+        QTest::addColumn<bool>("kesildi");
+        QTest::newRow("sınıra ulaştı") << 1 << true;
+        QTest::newRow("sınırın altında") << 100000 << false;
+        QTest::newRow("sınır yok") << 0 << false;
+    }
+    void sonucSiniri()
+    {
+        QFETCH(int, sinir);
+        QFETCH(bool, kesildi);
+        const QString onceki = sutun(u"SELECT arama_siniri FROM tb_katalog_ayar"_s).value(0);
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = %1"_s.arg(sinir));
+        const auto geriAl = qScopeGuard(
+            [&] { m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = %1"_s.arg(onceki)); });
+        m_panel = yeniPanel(*m_modul);
+        QSignalSpy sinyal(m_panel.get(), &AramaPaneli::sonucSiniri);
+        m_panel->edtHizliArama->setText(u"ARMTEST"_s);
+        m_panel->actBulExecute();
+        QCOMPARE(sinyal.count(), 1);
+        QCOMPARE(sinyal.at(0).at(0).toInt(), kesildi ? sinir : 0);
+        if (kesildi)
+            QCOMPARE(m_panel->qryListe()->satirSayisi(), sinir);
+
+        SonucLejanti lejant;
+        lejant.setSonucSiniri(sinyal.at(0).at(0).toInt());
+        QCOMPARE(!lejant.lblSonucSiniri->isHidden(), kesildi);
+        if (kesildi)
+            QCOMPARE(lejant.lblSonucSiniri->text(), u"İlk 1 ürün gösteriliyor, aramayı daraltınız."_s);
     }
 
     // A failing search reaches the caller; the button is usable again and nothing is logged.
