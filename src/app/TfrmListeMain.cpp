@@ -2,6 +2,7 @@
 
 #include "basket/SepetSayfasi.h"
 #include "basket/TStokBilgi.h"
+#include "basket/TfrmVadeHesap.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
 #include "config/QivHata.h"
@@ -34,6 +35,7 @@ TfrmListeMain::TfrmListeMain(QWidget *parent) : QMainWindow(parent)
     arayuzKur();
     AnaPencereAyarla(this);
     connect(btnPasswordChange, &QToolButton::clicked, this, [this] { SifreDegistir(false); });
+    connect(btnVade, &QToolButton::clicked, this, [this] { TfrmVadeHesap::Goster(this); });
 }
 
 TfrmListeMain::~TfrmListeMain()
