@@ -37,7 +37,8 @@ void ProsedurCagrisi::girdi(const QString &ad, VeriTuru tur, const QVariant &deg
 
 void ProsedurCagrisi::girdi(const QString &ad, const QString &deger)
 {
-    girdi(ad, VeriTuru::Metin, deger.isNull() ? QVariant() : QVariant(deger));
+    // As in Sorgu: an unset text is the empty text, never NULL.
+    girdi(ad, VeriTuru::Metin, QVariant(deger.isNull() ? QString(u""_s) : deger));
 }
 void ProsedurCagrisi::girdi(const QString &ad, int deger)
 {

@@ -32,8 +32,10 @@ Sorgu &Sorgu::koy(const QString &ad, QVariant deger)
 
 Sorgu &Sorgu::bagla(const QString &ad, const QString &deger)
 {
-    // A null QString is still text, not an untyped null.
-    return koy(ad, deger.isNull() ? tipliNull(VeriTuru::Metin) : QVariant(deger));
+    // The program's texts have no null: an unset text (a null QString, such as the representative
+    // code of a customer session) is the empty text, so that "col = :X" finds the rows written
+    // with ''. A NULL is bound only on purpose, with baglaNull.
+    return koy(ad, QVariant(deger.isNull() ? QString(u""_s) : deger));
 }
 Sorgu &Sorgu::bagla(const QString &ad, int deger)
 {

@@ -210,6 +210,36 @@ private Q_SLOTS:
         }
     }
 
+    // An unset text (a null QString, as the representative code of a customer session) is sent
+    // as the empty text, so a filter "col = :X" finds the rows written with ''; a NULL is sent
+    // only on purpose. Both for statements and for procedure calls.
+    void bosMetin_data() { suruculer(); }
+    void bosMetin()
+    {
+        QFETCH(int, yol);
+        auto b = ac(Yol(yol));
+        m_tdb->execAdmin(u"DELETE FROM deneme_tur; INSERT INTO deneme_tur (metin, tamsayi) VALUES ('', 7)"_s);
+        Sorgu q(*b, u"SELECT count(*) AS n FROM deneme_tur WHERE metin = :METIN AND tamsayi = 7"_s);
+        q.bagla(u"METIN"_s, QString());
+        q.ac();
+        QCOMPARE(q.tamsayi(u"n"_s), 1);
+        Sorgu n(*b, u"SELECT count(*) AS n FROM deneme_tur WHERE metin IS NULL"_s);
+        Sorgu yaz(*b, u"INSERT INTO deneme_tur (metin) VALUES (:METIN)"_s);
+        yaz.baglaNull(u"METIN"_s, VeriTuru::Metin);
+        yaz.calistir();
+        n.ac();
+        QCOMPARE(n.tamsayi(u"n"_s), 1);
+
+        ProsedurCagrisi sp(*b, u"ap_DenemeKaydet"_s, ZamanAsimi::AnaPencereProseduru);
+        sp.girdi(u"@METIN"_s, QString());
+        sp.cikti(u"@ODEMENO"_s, VeriTuru::Tamsayi);
+        sp.ac();
+        Sorgu bos(*b, u"SELECT count(*) AS n FROM deneme_tur WHERE metin = '' AND id = :ID"_s);
+        bos.bagla(u"ID"_s, sp.cikis(u"@ODEMENO"_s).toInt());
+        bos.ac();
+        QCOMPARE(bos.tamsayi(u"n"_s), 1);
+    }
+
     void prosedurler_data() { suruculer(); }
     void prosedurler()
     {
