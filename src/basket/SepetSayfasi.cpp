@@ -47,6 +47,8 @@ SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget 
       m_model(new SepetModeli(SepetKolonlari::varsayilan(), this))
 {
     setObjectName(u"tabSepet"_s);
+    // The hints of a representative's stock states and of the factory stock are read when shown.
+    m_model->setOturum({&baglanti, &kullanici});
 
     // Scope, mark-all and delete-all above the grid.
     auto *kapsamKutusu = new QGroupBox(this);
@@ -241,6 +243,11 @@ bool SepetSayfasi::SepetDoluMu() const
 QString SepetSayfasi::siparisNotu() const
 {
     return m_not->toPlainText().left(notSiniri);
+}
+
+void SepetSayfasi::notuTemizle()
+{
+    m_not->clear();
 }
 
 void SepetSayfasi::actSepetOpenExecute()

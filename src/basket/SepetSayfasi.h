@@ -55,6 +55,8 @@ public:
 
     // The order note of edtNot (at most 280 characters) as plain text.
     QString siparisNotu() const;
+    // Empties the note box (after an order was sent with it).
+    void notuTemizle();
     const SepetToplamlari &toplamlar() const { return m_toplamlar; }
     SepetModeli *model() const { return m_model; }
     QTableView *izgara() const { return m_izgara; }

@@ -1,0 +1,127 @@
+// Order submission under load: T terminals (threads, each with its own connection) × N basket and
+// order operations on the baskets of three customers, through the client's own basket and order
+// code; prints the throughput and the order call's latency, then checks that nothing was lost or
+// ordered twice. Connection facts come from the environment of scripts/refdb env
+// (QIV_REFDB_HOST, _PORT, _USER, _PASSWORD).
+//
+//   qiv_bench_siparis DB [TERMINALS] [OPERATIONS] [KILL_MS]
+#include "db/Baglanti.h"
+#include "db/Sorgu.h"
+#include "SiparisKosusu.h"
+
+#include <cstdio>
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList sutun(Baglanti &b, const QString &metin)
+{
+    Sorgu q(b, metin);
+    q.ac();
+    QStringList l;
+    for (; !q.sonMu(); q.sonraki())
+        l << q.deger(0).toString();
+    return l;
+}
+
+int sayi(Baglanti &b, const QString &metin)
+{
+    Sorgu q(b, metin);
+    q.ac();
+    return q.deger(0).toInt();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: qiv_bench_siparis DB [TERMINALS] [OPERATIONS] [KILL_MS]\n");
+        return 2;
+    }
+    BaglantiAyarlari a;
+    a.lehce = SqlDialect::Kind::PostgreSql;
+    a.surucu = BaglantiAyarlari::QtSurucusu::QPSQL;
+    a.sunucu = qEnvironmentVariable("QIV_REFDB_HOST", u"127.0.0.1"_s);
+    a.port = qEnvironmentVariableIntValue("QIV_REFDB_PORT");
+    a.kullanici = qEnvironmentVariable("QIV_REFDB_USER");
+    a.sifre = qEnvironmentVariable("QIV_REFDB_PASSWORD");
+    a.veritabani = QString::fromLocal8Bit(argv[1]);
+    a.uygulamaEtiketi = u"bench"_s;
+
+    Baglanti b(u"bench"_s);
+    b.ayarla(a);
+    b.ac();
+    SiparisKosusu::Ayar ayar;
+    ayar.terminalSayisi = argc > 2 ? QByteArray(argv[2]).toInt() : 50;
+    ayar.islemSayisi = argc > 3 ? QByteArray(argv[3]).toInt() : 200;
+    ayar.kesmeAraligiMs = argc > 4 ? QByteArray(argv[4]).toInt() : 0;
+    ayar.sureSiniri = std::chrono::minutes(10);
+    ayar.cariler =
+        sutun(b, u"SELECT cari_kod FROM tb_carisabit WHERE cari_kod >= 'B0100' ORDER BY cari_kod LIMIT 3"_s);
+    ayar.stoklar = sutun(b, u"SELECT stok_kodu FROM tb_stoksabit WHERE aktif AND satis_fiat1 > 0 "
+                            "ORDER BY stok_kodu LIMIT 60"_s);
+    if (ayar.cariler.size() < 3 || ayar.stoklar.isEmpty()) {
+        std::fprintf(stderr, "the database has no demo customers or products\n");
+        return 2;
+    }
+    ayar.baglantiAyari = [a](int t) {
+        BaglantiAyarlari x = a;
+        x.uygulamaEtiketi = SiparisKosusu::etiket(t);
+        return x;
+    };
+    const int oncekiSiparis = sayi(b, u"SELECT count(*) FROM tb_siparis"_s);
+
+    const SiparisKosusu::Sonuc s = SiparisKosusu::kos(ayar);
+
+    int islem = 0, siparis = 0, bos = 0, kopma = 0, kilit = 0, hata = 0;
+    QList<double> sureler;
+    for (const auto &g : s.terminaller) {
+        islem += g.islem;
+        siparis += g.siparis;
+        bos += g.bosSiparis;
+        kopma += g.kopma;
+        kilit += g.kilitlenme;
+        hata += static_cast<int>(g.beklenmeyen.size());
+        sureler += g.siparisMs;
+        for (const QString &m : g.beklenmeyen)
+            std::fprintf(stderr, "error: %s\n", qPrintable(m));
+    }
+    const double saniye = s.sureMs / 1000.0;
+    std::printf("terminals %d, operations %d in %.1f s: %.0f operations/s\n", ayar.terminalSayisi, islem,
+                saniye, islem / saniye);
+    std::printf("orders %d (%.1f orders/s), refused as empty %d, deadlocks %d, lost connections %d "
+                "(%d terminated), other errors %d\n",
+                siparis, siparis / saniye, bos, kilit, kopma, s.kesilen, hata);
+    std::printf("order call ms: p50 %.1f, p95 %.1f, max %.1f\n", SiparisKosusu::yuzdelik(sureler, 0.5),
+                SiparisKosusu::yuzdelik(sureler, 0.95), SiparisKosusu::yuzdelik(sureler, 1.0));
+
+    // The same invariants the reliability test asserts, in short.
+    const int yeniSiparis = sayi(b, u"SELECT count(*) FROM tb_siparis"_s) - oncekiSiparis;
+    const int ikiYerde =
+        sayi(b, u"SELECT count(*) FROM tb_siparisdetay d JOIN tb_sepet s ON s.inckeyno = d.sepet_inckeyno"_s);
+    const int bosSiparis = sayi(b, u"SELECT count(*) FROM tb_siparis s WHERE NOT EXISTS "
+                                   "(SELECT 1 FROM tb_siparisdetay d WHERE d.siparis_no = s.siparis_no)"_s);
+    QList<int> eklenen;
+    for (const auto &g : s.terminaller)
+        eklenen += g.eklenenler;
+    QStringList anahtarlar;
+    for (int k : eklenen)
+        anahtarlar << QString::number(k);
+    int kayip = 0;
+    if (!anahtarlar.isEmpty()) {
+        Sorgu q(b, u"SELECT count(*) FROM unnest(CAST(:ANAHTARLAR AS integer[])) k WHERE NOT EXISTS "
+                   "(SELECT 1 FROM tb_sepet s WHERE s.inckeyno = k) "
+                   "AND NOT EXISTS (SELECT 1 FROM tb_siparisdetay d WHERE d.sepet_inckeyno = k)"_s);
+        q.bagla(u"ANAHTARLAR"_s, u"{"_s + anahtarlar.join(u',') + u"}"_s);
+        q.ac();
+        kayip = q.deger(0).toInt();
+    }
+    std::printf("check: %d orders written (%d reported), %d lines both ordered and in a basket, "
+                "%d orders without lines, %d added lines lost\n",
+                yeniSiparis, siparis, ikiYerde, bosSiparis, kayip);
+    return (ikiYerde || bosSiparis || kayip || hata) ? 1 : 0;
+}

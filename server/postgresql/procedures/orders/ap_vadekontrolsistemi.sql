@@ -1,0 +1,12 @@
+-- The customer's overdue debt: the part of his open balance (debits less credits of tblcahar)
+-- made of debits due more than vade days ago, as the basket's aging function walks it, in s1.
+-- One row always; 0 when nothing is overdue.
+CREATE OR REPLACE FUNCTION ap_vadekontrolsistemi(carikod text, vade integer)
+RETURNS TABLE (s1 double precision)
+LANGUAGE sql STABLE AS
+$$
+SELECT coalesce(dbo.af_yaslandirmatoplami($1, (SELECT sum(h.borc::numeric) - sum(h.alacak::numeric)
+                                                  FROM tblcahar h
+                                                 WHERE h.cari_kod = $1)::double precision,
+                                          greatest(coalesce($2, 0), 0), NULL), 0)::double precision;
+$$;
