@@ -1,0 +1,60 @@
+-- The lines of one order for the order detail window, in line order (sira 1..n), with the
+-- product's card fields, the line's net total, and the stock of the order's warehouse (all
+-- warehouses together when the order names none that exists). br1_payda is the quantity per
+-- carton of the card (tb_stoksabit.br2_payda); the warehouse of every line is the order's.
+CREATE OR REPLACE FUNCTION ap_siparisdetaykalem(siparis_no integer)
+RETURNS TABLE (
+    inckeyno integer,
+    sira bigint,
+    stok_kodu varchar,
+    stok_adi varchar,
+    sp_not varchar,
+    marka varchar,
+    uretici_kodu varchar,
+    raf_kodu varchar,
+    brutfiyat numeric,
+    miktar double precision,
+    genel_isk1 double precision,
+    genel_isk2 double precision,
+    genel_isk3 double precision,
+    isk1 double precision,
+    isk2 double precision,
+    isk3 double precision,
+    isk4 double precision,
+    isk5 double precision,
+    isk6 double precision,
+    netfiyat numeric,
+    nettoplam numeric,
+    stok_bakiye double precision,
+    br1_payda integer,
+    depo_kodu smallint,
+    kdv_orani double precision)
+LANGUAGE sql STABLE AS
+$$
+    SELECT d.inckeyno,
+           row_number() OVER (ORDER BY d.inckeyno),
+           d.stok_kodu,
+           COALESCE(s.stok_adi, ''),
+           d.sp_not,
+           COALESCE(s.marka, ''),
+           COALESCE(s.uretici_kodu, ''),
+           COALESCE(s.raf_kodu, ''),
+           d.brutfiyat,
+           d.miktar,
+           d.genel_isk1, d.genel_isk2, d.genel_isk3,
+           d.isk1, d.isk2, d.isk3, d.isk4, d.isk5, d.isk6,
+           d.netfiyat,
+           round(d.netfiyat * d.miktar::numeric, 4),
+           COALESCE((SELECT CASE WHEN EXISTS (SELECT 1 FROM tb_depo dp WHERE dp.depo_kodu = h.depo_kodu)
+                                 THEN sum(b.bakiye) FILTER (WHERE b.depo_kodu = h.depo_kodu)
+                                 ELSE sum(b.bakiye) END
+                     FROM tb_stokbakiye b WHERE b.stok_kodu = d.stok_kodu), 0),
+           COALESCE(s.br2_payda, 1),
+           h.depo_kodu,
+           d.kdv_orani
+      FROM tb_siparisdetay d
+      JOIN tb_siparis h ON h.siparis_no = d.siparis_no
+      LEFT JOIN tb_stoksabit s ON s.stok_kodu = d.stok_kodu
+     WHERE d.siparis_no = $1
+     ORDER BY d.inckeyno
+$$;

@@ -1,0 +1,34 @@
+-- Puts every line of an order back into the basket of the order's customer, as lines of the
+-- calling user (plasiyermi, plasiyerkodu, terminalno, kayitid). The basket holds one line per
+-- stock: a stock already there gains the order's quantity and passes to this user (its extra
+-- discount, agreed price, note and mark stay); a new line takes today's prices, so it carries no
+-- extra discount nor agreed price. One statement, so the order goes in whole or not at all; an
+-- unknown order raises. Returns the number of basket lines written.
+CREATE OR REPLACE FUNCTION ap_siparistosepet(sipno integer, plasiyermi text, plasiyerkodu text, terminalno integer,
+                                             kayitid text)
+RETURNS integer
+LANGUAGE plpgsql VOLATILE AS
+$$
+DECLARE
+    cari text;
+    adet integer;
+BEGIN
+    SELECT s.cari_kodu INTO cari FROM tb_siparis s WHERE s.siparis_no = $1;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Sipariş bulunamadı: %', $1 USING ERRCODE = 'P0002';
+    END IF;
+    INSERT INTO tb_sepet AS t (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk,
+                               kayit_id, sp_not, ozelfiyat)
+    SELECT cari, d.stok_kodu, sum(d.miktar), coalesce($2, 'H'), coalesce($3, ''), coalesce($4, 1), 0,
+           coalesce($5, ''), max(d.sp_not), 0
+      FROM tb_siparisdetay d
+     WHERE d.siparis_no = $1
+     GROUP BY d.stok_kodu
+    ON CONFLICT (cari_kodu, stok_kodu) DO UPDATE
+       SET miktar = coalesce(t.miktar, 0) + excluded.miktar, plasiyermi = excluded.plasiyermi,
+           plasiyer_kodu = excluded.plasiyer_kodu, terminal_no = excluded.terminal_no,
+           kayit_id = excluded.kayit_id;
+    GET DIAGNOSTICS adet = ROW_COUNT;
+    RETURN adet;
+END
+$$;

@@ -1,0 +1,315 @@
+#include "orders/SiparisDetay.h"
+
+#include "db/IslemKapsami.h"
+#include "db/Sorgu.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The header query, written for both servers (COALESCE, a 0/1 condition flag, an explicit join).
+const QString baslikSorgusu =
+    u"select CASE WHEN COALESCE(tb_carisabit.kosul_kodu,'') = '' THEN 0 ELSE 1 END AS iskosul,"
+    u"siparis_no,cari_kodu,cari_isim,tarih,plasiyermi,tb_siparis.plasiyer_kodu,muhasebe_onay,"
+    u"tb_siparis.kosul_kodu,isnakliye,"
+    u"  tb_carisabit.plasiyer_kodu as kart_plasiyer_kodu,siparis_not,brut_toplam,tb_siparis.iskonto,"
+    u"caricarpan,sube_kodu,depo_kodu,nakliye_tutar,"
+    u"  (tb_siparis.iskonto-genel_isk1t-genel_isk2t-genel_isk3t) as satir_isk,"
+    u"(brut_toplam-tb_siparis.iskonto) as aratoplam,"
+    u"  kdv,genel_toplam,vade,genel_isk1t,genel_isk2t,genel_isk3t,genel_isk1o,genel_isk2o"
+    u"  ,genel_isk3o,kayit_carikodu,sevktipi,sevkfirma,onaylanmis"
+    u" from tb_siparis join tb_carisabit on tb_siparis.cari_kodu=tb_carisabit.cari_kod"
+    u" where siparis_no=:siparis_no"_s;
+
+// L, the product of the six line discounts, as statement text over the line's columns.
+const QString satirCarpani =
+    u"(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)"_s;
+
+// Amounts are kept with four decimals in the header; the general discounts are read back so.
+// A user code is never written as NULL (an installation without one records an empty code).
+QString kod(const QString &k)
+{
+    return k.isNull() ? QStringLiteral("") : k;
+}
+
+double dortHane(double x)
+{
+    return std::round(x * 10000.0) / 10000.0;
+}
+
+} // namespace
+
+SiparisDetay::SiparisDetay(Baglanti &baglanti, int siparisNo) : m_baglanti(baglanti), m_siparisNo(siparisNo)
+{}
+
+bool SiparisDetay::LoadOrder()
+{
+    BaslikOku();
+    KalemleriOku();
+    return m_baslikVar && !m_kalemler.isEmpty();
+}
+
+void SiparisDetay::BaslikOku()
+{
+    Sorgu q(m_baglanti, baslikSorgusu);
+    q.bagla(u"siparis_no"_s, m_siparisNo);
+    q.ac();
+    m_baslikVar = !q.bosMu();
+    m_subeDepoDegisti = false;
+    Baslik b;
+    if (m_baslikVar) {
+        b.isKosul = q.tamsayi(u"iskosul"_s) != 0;
+        b.siparisNo = q.tamsayi(u"siparis_no"_s);
+        b.cariKodu = q.metin(u"cari_kodu"_s);
+        b.cariIsim = q.metin(u"cari_isim"_s);
+        b.tarih = q.deger(u"tarih"_s).toDate();
+        b.plasiyermi = q.metin(u"plasiyermi"_s);
+        b.plasiyerKodu = q.metin(u"plasiyer_kodu"_s);
+        b.muhasebeOnay = q.metin(u"muhasebe_onay"_s);
+        b.kosulKodu = q.metin(u"kosul_kodu"_s);
+        b.isNakliye = q.mantiksal(u"isnakliye"_s);
+        b.kartPlasiyerKodu = q.metin(u"kart_plasiyer_kodu"_s);
+        b.siparisNot = q.metin(u"siparis_not"_s);
+        b.brutToplam = q.ondalik(u"brut_toplam"_s);
+        b.iskonto = q.ondalik(u"iskonto"_s);
+        b.cariCarpan = q.ondalik(u"caricarpan"_s);
+        b.subeKodu = q.tamsayi(u"sube_kodu"_s);
+        b.depoKodu = q.tamsayi(u"depo_kodu"_s);
+        b.nakliyeTutar = q.ondalik(u"nakliye_tutar"_s);
+        b.satirIsk = q.ondalik(u"satir_isk"_s);
+        b.araToplam = q.ondalik(u"aratoplam"_s);
+        b.kdv = q.ondalik(u"kdv"_s);
+        b.genelToplam = q.ondalik(u"genel_toplam"_s);
+        b.vade = q.tamsayi(u"vade"_s);
+        for (int i = 0; i < 3; ++i) {
+            b.genelIskT[i] = q.ondalik(u"genel_isk%1t"_s.arg(i + 1));
+            b.genelIskO[i] = q.ondalik(u"genel_isk%1o"_s.arg(i + 1));
+        }
+        b.kayitCariKodu = q.metin(u"kayit_carikodu"_s);
+        b.sevkTipi = q.metin(u"sevktipi"_s);
+        b.sevkFirma = q.metin(u"sevkfirma"_s);
+        b.onaylanmis = q.metin(u"onaylanmis"_s);
+    }
+    m_baslik = b;
+}
+
+void SiparisDetay::KalemleriOku()
+{
+    Sorgu q(m_baglanti, u"EXEC ap_SiparisDetayKalem :siparis_no "_s);
+    q.bagla(u"siparis_no"_s, m_siparisNo);
+    q.ac();
+    QList<Kalem> kalemler;
+    for (; !q.sonMu(); q.sonraki()) {
+        Kalem k;
+        k.inckeyno = q.tamsayi(u"inckeyno"_s);
+        k.sira = q.tamsayi(u"sira"_s);
+        k.stokKodu = q.metin(u"stok_kodu"_s);
+        k.stokAdi = q.metin(u"stok_adi"_s);
+        k.spNot = q.metin(u"sp_not"_s);
+        k.marka = q.metin(u"marka"_s);
+        k.ureticiKodu = q.metin(u"uretici_kodu"_s);
+        k.rafKodu = q.metin(u"raf_kodu"_s);
+        k.brutFiyat = q.ondalik(u"brutfiyat"_s);
+        k.miktar = q.ondalik(u"miktar"_s);
+        for (int i = 0; i < 3; ++i)
+            k.genelIsk[i] = q.ondalik(u"genel_isk%1"_s.arg(i + 1));
+        for (int i = 0; i < 6; ++i)
+            k.isk[i] = q.ondalik(u"isk%1"_s.arg(i + 1));
+        k.netFiyat = q.ondalik(u"netfiyat"_s);
+        k.netToplam = q.ondalik(u"nettoplam"_s);
+        k.stokBakiye = q.ondalik(u"stok_bakiye"_s);
+        k.br1Payda = q.tamsayi(u"br1_payda"_s);
+        k.depoKodu = q.tamsayi(u"depo_kodu"_s);
+        k.kdvOrani = q.ondalik(u"kdv_orani"_s);
+        kalemler.append(k);
+    }
+    m_kalemler = kalemler;
+}
+
+SiparisDetay::Bakiye SiparisDetay::LoadCustomerBalance() const
+{
+    Sorgu q(m_baglanti, u"SELECT case when sum(borc)>0 then sum(borc) else 0 end TBORC "
+                        u",case when sum(alacak)>0 then sum(alacak) else 0 end TALACAK "
+                        u" from tblcahar where cari_kod=:cari_kod"_s);
+    q.bagla(u"cari_kod"_s, m_baslik.kayitCariKodu);
+    q.ac();
+    Bakiye b;
+    if (q.bosMu())
+        return b;
+    b.borc = q.ondalik(u"TBORC"_s);
+    b.alacak = q.ondalik(u"TALACAK"_s);
+    b.bakiye = std::abs(b.borc - b.alacak);
+    return b;
+}
+
+QString SiparisDetay::MarjHarfi(double marj)
+{
+    struct Esik
+    {
+        double ust;
+        char16_t harf;
+    };
+    static constexpr Esik esikler[] = {{0, u'H'},  {5, u'G'},  {10, u'F'}, {15, u'E'},
+                                       {20, u'D'}, {25, u'C'}, {30, u'B'}};
+    for (const Esik &e : esikler)
+        if (marj <= e.ust)
+            return QString(QChar(e.harf));
+    return u"A"_s;
+}
+
+std::optional<QString> SiparisDetay::RateOrderMargin() const
+{
+    Sorgu q(m_baglanti, u"select sum(netfiyat*miktar) nettoplam,sum(alis_fiat1*miktar) as alistoplam "
+                        u"from tb_siparisdetay,tb_stoksabit where siparis_no=:siparis_no "
+                        u"   and tb_siparisdetay.stok_kodu=tb_stoksabit.stok_kodu"_s);
+    q.bagla(u"siparis_no"_s, m_siparisNo);
+    q.ac();
+    if (q.bosMu() || q.bosDegerMi(u"nettoplam"_s))
+        return std::nullopt;
+    const double net = q.ondalik(u"nettoplam"_s);
+    if (net == 0)
+        return std::nullopt;
+    const double alis = q.ondalik(u"alistoplam"_s);
+    return MarjHarfi((net - alis) * 100.0 / net);
+}
+
+double SiparisDetay::GenelIskontoCarpani(double g1, double g2, double g3)
+{
+    return (1 - g1 / 100) * (1 - g2 / 100) * (1 - g3 / 100);
+}
+
+void SiparisDetay::RecalculateOrderTotals()
+{
+    const double g1 = m_baslik.genelIskO[0], g2 = m_baslik.genelIskO[1], g3 = m_baslik.genelIskO[2];
+    // The factor is bound, never written into the statement.
+    Sorgu q(m_baglanti,
+            u"SELECT COALESCE(sum(brutfiyat*miktar),0) as bruttutar,"
+            u"COALESCE(sum(miktar * brutfiyat * (1-CAST(:F AS double precision)*%1)),0) as iskonto,"
+            u"COALESCE(sum(miktar * brutfiyat * CAST(:F AS double precision)*%1*(kdv_orani/100)),0) as kdv,"
+            u"COALESCE(sum(miktar * brutfiyat * (1-%1)),0) as satiriskonto"
+            u" from tb_siparisdetay"
+            u" WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no"_s.arg(satirCarpani));
+    q.bagla(u"F"_s, GenelIskontoCarpani(g1, g2, g3));
+    q.bagla(u"cari_kodu"_s, m_baslik.cariKodu);
+    q.bagla(u"siparis_no"_s, m_siparisNo);
+    q.ac();
+    const double brut = q.ondalik(u"bruttutar"_s);
+    const double iskonto = q.ondalik(u"iskonto"_s);
+    const double kdv = q.ondalik(u"kdv"_s);
+    const double satirIskonto = q.ondalik(u"satiriskonto"_s);
+
+    // After the line discounts, each general discount works on what the previous ones left.
+    const double n = brut - satirIskonto;
+    const double t1 = dortHane(g1 / 100 * n);
+    const double t2 = dortHane(g2 / 100 * (n - t1));
+    const double t3 = dortHane(g3 / 100 * (n - t1 - t2));
+
+    Sorgu u(m_baglanti, u"update tb_siparis set brut_toplam=:brut_toplam,kdv=:kdv,"
+                        u"genel_toplam=:genel_toplam,iskonto=:iskonto,genel_isk1t=:genel_isk1t,"
+                        u"genel_isk2t=:genel_isk2t,genel_isk3t=:genel_isk3t,sube_kodu=:sube_kodu,"
+                        u"depo_kodu=:depo_kodu where siparis_no=:siparis_no"_s);
+    u.bagla(u"brut_toplam"_s, brut);
+    u.bagla(u"kdv"_s, kdv);
+    u.bagla(u"genel_toplam"_s, (brut - iskonto) + kdv);
+    u.bagla(u"iskonto"_s, iskonto);
+    u.bagla(u"genel_isk1t"_s, t1);
+    u.bagla(u"genel_isk2t"_s, t2);
+    u.bagla(u"genel_isk3t"_s, t3);
+    u.bagla(u"sube_kodu"_s, m_baslik.subeKodu);
+    u.bagla(u"depo_kodu"_s, m_baslik.depoKodu);
+    u.bagla(u"siparis_no"_s, m_siparisNo);
+    u.calistirTekSatir();
+    m_subeDepoDegisti = false;
+}
+
+void SiparisDetay::KalemGuncelle(const KalemDegisikligi &d)
+{
+    {
+        IslemKapsami islem(m_baglanti);
+        Sorgu u(m_baglanti, u"update  tb_siparisdetay set"
+                            u"     miktar=:miktar,"
+                            u"     ISK1 =:ISK1,"
+                            u"     ISK2 =:ISK2,"
+                            u"     ISK3 =:ISK3,"
+                            u"     ISK4 =:ISK4,"
+                            u"     ISK5 =:ISK5,"
+                            u"     ISK6 =:ISK6"
+                            u" where "
+                            u"    inckeyno =:inckeyno and siparis_no=:siparis_no"_s);
+        u.bagla(u"miktar"_s, d.miktar);
+        for (int i = 0; i < 6; ++i)
+            u.bagla(u"ISK%1"_s.arg(i + 1), d.isk[i]);
+        u.bagla(u"inckeyno"_s, d.inckeyno);
+        u.bagla(u"siparis_no"_s, m_siparisNo);
+        u.calistirTekSatir();
+        RecalculateOrderTotals();
+        islem.onayla();
+    }
+    BaslikOku();
+}
+
+void SiparisDetay::KalemSil(int inckeyno)
+{
+    {
+        IslemKapsami islem(m_baglanti);
+        Sorgu s(m_baglanti,
+                u"DELETE FROM tb_siparisdetay where inckeyno=:inckeyno and siparis_no=:siparis_no"_s);
+        s.bagla(u"inckeyno"_s, inckeyno);
+        s.bagla(u"siparis_no"_s, m_siparisNo);
+        s.calistirTekSatir();
+        RecalculateOrderTotals();
+        islem.onayla();
+    }
+    BaslikOku();
+}
+
+void SiparisDetay::setSubeKodu(int kod)
+{
+    if (kod != m_baslik.subeKodu) {
+        m_baslik.subeKodu = kod;
+        m_subeDepoDegisti = true;
+    }
+}
+
+void SiparisDetay::setDepoKodu(int kod)
+{
+    if (kod != m_baslik.depoKodu) {
+        m_baslik.depoKodu = kod;
+        m_subeDepoDegisti = true;
+    }
+}
+
+void SiparisDetay::KaydetSubeDepo()
+{
+    if (!m_subeDepoDegisti)
+        return;
+    Sorgu u(m_baglanti, u"update tb_siparis set sube_kodu=:sube_kodu,depo_kodu=:depo_kodu "
+                        u"where siparis_no=:siparis_no"_s);
+    u.bagla(u"sube_kodu"_s, m_baslik.subeKodu);
+    u.bagla(u"depo_kodu"_s, m_baslik.depoKodu);
+    u.bagla(u"siparis_no"_s, m_siparisNo);
+    u.calistirTekSatir();
+    m_subeDepoDegisti = false;
+}
+
+SiparisDetay::Sonuc SiparisDetay::MuhasebeOnayla(const QString &kullaniciKodu)
+{
+    if (!m_baslikVar || m_baslik.muhasebeOnay != u"H")
+        return Sonuc::Gecersiz;
+    Sorgu u(m_baglanti, u"update tb_siparis set muhasebe_onay='E',onaylayan=:onaylayan "
+                        u"where siparis_no=:siparis_no and muhasebe_onay='H'"_s);
+    u.bagla(u"onaylayan"_s, kod(kullaniciKodu));
+    u.bagla(u"siparis_no"_s, m_siparisNo);
+    return u.calistir() == 1 ? Sonuc::Yapildi : Sonuc::Degismis;
+}
+
+SiparisDetay::Sonuc SiparisDetay::SiparisSil(const QString &kullaniciKodu)
+{
+    Sorgu u(m_baglanti, u"update tb_siparis set onaylanmis='S',ONAYLAYAN =:ONAYLAYAN,"
+                        u"ONAY_TARIH =CURRENT_TIMESTAMP where siparis_no=:siparis_no and onaylanmis='H'"_s);
+    u.bagla(u"ONAYLAYAN"_s, kod(kullaniciKodu));
+    u.bagla(u"siparis_no"_s, m_siparisNo);
+    return u.calistir() == 1 ? Sonuc::Yapildi : Sonuc::Degismis;
+}
