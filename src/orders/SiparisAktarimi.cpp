@@ -1,0 +1,337 @@
+#include "orders/SiparisAktarimi.h"
+
+#include "config/TProperties.h"
+#include "db/Baglanti.h"
+#include "db/IslemKapsami.h"
+#include "db/Sorgu.h"
+#include "db/TDataListeModul.h"
+#include "erp/ErpHatasi.h"
+#include "session/TOturum.h"
+#include "session/TProgramUser.h"
+#include "ui/Mesajlar.h"
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the transfer reads of the order: the header with the customer card, and the lines.
+struct SiparisBasligi
+{
+    bool bulundu = false;
+    QString musteri; // the customer the ERP document is written for
+    QString plasiyermi, plasiyerKodu, siparisNot, sevkTipi, sevkFirma, muhasebeOnay, kartPlasiyerKodu;
+    int depoKodu = 0;
+    bool isNakliye = false, isKosul = false;
+    double nakliyeTutar = 0, cariCarpan = 1;
+};
+
+struct SiparisKalemi
+{
+    QString stokKodu, spNot;
+    double miktar = 0, brutFiyat = 0, kdvOrani = 0;
+    std::array<double, 6> isk{};
+};
+
+SiparisBasligi basligiOku(Baglanti &db, int siparisNo)
+{
+    Sorgu q(
+        db,
+        u"SELECT s.siparis_no, s.cari_kodu, s.kayit_carikodu, s.plasiyermi, s.plasiyer_kodu, s.siparis_not, "
+        u"s.sevktipi, s.sevkfirma, s.depo_kodu, s.isnakliye, s.nakliye_tutar, s.muhasebe_onay, "
+        u"c.plasiyer_kodu AS kart_plasiyer_kodu, COALESCE(c.caricarpan, 1) AS caricarpan, "
+        u"CASE WHEN COALESCE(c.kosul_kodu, '') = '' THEN 0 ELSE 1 END AS iskosul "
+        u"FROM tb_siparis s LEFT JOIN tb_carisabit c "
+        u"ON c.cari_kod = COALESCE(NULLIF(s.kayit_carikodu, ''), s.cari_kodu) "
+        u"WHERE s.siparis_no = :siparis_no"_s);
+    q.bagla(u"siparis_no"_s, siparisNo);
+    q.ac();
+    SiparisBasligi b;
+    if (q.bosMu())
+        return b;
+    b.bulundu = true;
+    b.musteri = q.metin(u"kayit_carikodu"_s).trimmed().isEmpty() ? q.metin(u"cari_kodu"_s)
+                                                                 : q.metin(u"kayit_carikodu"_s);
+    b.musteri = b.musteri.trimmed();
+    b.plasiyermi = q.metin(u"plasiyermi"_s);
+    b.plasiyerKodu = q.metin(u"plasiyer_kodu"_s);
+    b.siparisNot = q.metin(u"siparis_not"_s);
+    b.sevkTipi = q.metin(u"sevktipi"_s);
+    b.sevkFirma = q.metin(u"sevkfirma"_s);
+    b.muhasebeOnay = q.metin(u"muhasebe_onay"_s);
+    b.kartPlasiyerKodu = q.metin(u"kart_plasiyer_kodu"_s);
+    b.depoKodu = q.tamsayi(u"depo_kodu"_s);
+    b.isNakliye = q.mantiksal(u"isnakliye"_s);
+    b.nakliyeTutar = q.ondalik(u"nakliye_tutar"_s);
+    b.cariCarpan = q.ondalik(u"caricarpan"_s);
+    b.isKosul = q.tamsayi(u"iskosul"_s) == 1;
+    return b;
+}
+
+std::vector<SiparisKalemi> kalemleriOku(Baglanti &db, int siparisNo)
+{
+    Sorgu q(
+        db,
+        u"SELECT d.stok_kodu, d.miktar, d.brutfiyat, d.kdv_orani, d.isk1, d.isk2, d.isk3, d.isk4, d.isk5, "
+        u"d.isk6, d.sp_not FROM tb_siparisdetay d WHERE d.siparis_no = :siparis_no ORDER BY d.inckeyno"_s);
+    q.bagla(u"siparis_no"_s, siparisNo);
+    q.ac();
+    std::vector<SiparisKalemi> kalemler;
+    for (; !q.sonMu(); q.sonraki()) {
+        SiparisKalemi k;
+        k.stokKodu = q.metin(u"stok_kodu"_s);
+        k.spNot = q.metin(u"sp_not"_s);
+        k.miktar = q.ondalik(u"miktar"_s);
+        k.brutFiyat = q.ondalik(u"brutfiyat"_s);
+        k.kdvOrani = q.ondalik(u"kdv_orani"_s);
+        for (int i = 0; i < 6; ++i)
+            k.isk.at(static_cast<size_t>(i)) = q.ondalik(u"isk%1"_s.arg(i + 1));
+        kalemler.push_back(k);
+    }
+    return kalemler;
+}
+
+// The order's text columns are never null.
+QString yazi(const QString &s)
+{
+    return s.isNull() ? u""_s : s;
+}
+
+ErpHatasi netsisUyari(const QString &mesaj)
+{
+    return ErpHatasi(u"Netsis Uyari Mesajı: %1"_s.arg(mesaj));
+}
+
+} // namespace
+
+QString StripStockSuffix(const QString &stokKodu)
+{
+    const qsizetype i = stokKodu.indexOf(u"_K"_s);
+    return i < 0 ? stokKodu : stokKodu.left(i);
+}
+
+bool IsConditionPricingOn(ErpSirket &sirket, int subeKodu, bool isKosul)
+{
+    // The branch goes into the text only as a formatted integer.
+    auto q = sirket.yeniSorgu();
+    q->ac(u"SELECT COALESCE(C_YEDEK16,'H') as C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU ="_s +
+          QString::number(subeKodu));
+    return q->alan(u"C_YEDEK16"_s) == u"E" && isKosul;
+}
+
+SiparisAktarimi::SiparisAktarimi(Ortam ortam) : m_ortam(std::move(ortam)) {}
+
+SiparisAktarimi::Ortam SiparisAktarimi::OturumOrtami(TOturum &oturum)
+{
+    return Ortam{.sirket = oturum.modul().dbSirket(),
+                 .erp = ErpBaglantisi(oturum.modul()),
+                 .ayarlar = oturum.ayarlar(),
+                 .kullanici = oturum.kullanici(),
+                 .uyari = {},
+                 .onay = {},
+                 .baslikKaydet = {},
+                 .irsaliyeAc = {},
+                 .belgeKaydedildi = {},
+                 .basimDosyasi = {}};
+}
+
+void SiparisAktarimi::uyari(const QString &metin, int tur) const
+{
+    if (m_ortam.uyari)
+        m_ortam.uyari(metin, tur);
+    else
+        UyariGoster(metin, tur);
+}
+
+bool SiparisAktarimi::onay(const QString &metin) const
+{
+    return m_ortam.onay ? m_ortam.onay(metin) : OnaySor(metin);
+}
+
+SiparisAktarimi::Sonuc SiparisAktarimi::TransferOrderToErp(SiparisAktarimiGirdisi &g)
+{
+    const TProperties &ayar = m_ortam.ayarlar;
+    if (m_ortam.baslikKaydet)
+        m_ortam.baslikKaydet();
+
+    const SiparisBasligi b = basligiOku(m_ortam.sirket, g.siparisNo);
+    if (ayar.MuhasebeOnay && b.bulundu && b.muhasebeOnay == u"H") {
+        uyari(u"Muhasebe Onayından sonra netsise çevirebilirsiniz...."_s, 1);
+        return Sonuc::Durdu;
+    }
+    const std::vector<SiparisKalemi> kalemler = kalemleriOku(m_ortam.sirket, g.siparisNo);
+    if (kalemler.empty()) {
+        uyari(u"Siparişte Kalem Bilgileri Bulunamadı"_s, 1);
+        return Sonuc::Durdu;
+    }
+    if (!g.erpSiparisNo.isEmpty() && g.erpSiparisNo.size() != 15)
+        return Sonuc::SiparisNoOdak;
+    if (!b.bulundu || b.musteri.isEmpty()) {
+        uyari(u"Sipariş Üst Bilgileri Bulunamadı"_s, 1);
+        return Sonuc::Durdu;
+    }
+    g.pencereyiKapat = true;
+    if (!onay(u"Sipariş Netsis'e Aktarılacak. Eminmisiniz"_s))
+        return Sonuc::Kapat;
+
+    // The transaction comes before the check: the row lock taken by the check is held until
+    // the order is marked, so a second user waits here and then finds it transferred.
+    IslemKapsami islem(m_ortam.sirket);
+    const bool sqlServer = m_ortam.sirket.lehce().kind() == SqlDialect::Kind::SqlServer;
+    Sorgu bekleyen(m_ortam.sirket,
+                   sqlServer ? u"select siparis_no, sube_kodu from tb_siparis WITH (UPDLOCK, HOLDLOCK) "
+                               u"where onaylanmis='H' and siparis_no=:siparis_no"_s
+                             : u"select siparis_no, sube_kodu from tb_siparis where onaylanmis='H' "
+                               u"and siparis_no=:siparis_no FOR UPDATE"_s);
+    bekleyen.bagla(u"siparis_no"_s, g.siparisNo);
+    bekleyen.ac();
+    if (bekleyen.bosMu()) {
+        uyari(u"Sipariş sisteme aktarılmış tekrar aktaramazsınız.."_s, 1);
+        return Sonuc::Kapat;
+    }
+    const int sube = bekleyen.tamsayi(u"sube_kodu"_s);
+
+    std::unique_ptr<ErpKernel> kernel = KernelCreate(m_ortam.erp, m_ortam.basimDosyasi, m_ortam.uyari);
+    if (!kernel)
+        return Sonuc::Kapat;
+    std::unique_ptr<ErpSirket> sirket = SirketCreate(*kernel, ayar, m_ortam.kullanici, sube, m_ortam.uyari);
+    // Released in every case, the company before the kernel.
+    struct Birak
+    {
+        std::unique_ptr<ErpSirket> &s;
+        std::unique_ptr<ErpKernel> &k;
+        ~Birak()
+        {
+            SirketClose(s);
+            KernelClose(k);
+        }
+    } birak{sirket, kernel};
+
+    std::unique_ptr<ErpBelge> belge;
+    QString erpNo;
+    try {
+        if (!sirket)
+            throw ErpHatasi(u"Şirket açılmadı."_s);
+        if (g.erpSiparisNo.isEmpty() && ayar.SeriOtomatik) {
+            try {
+                auto numaraBelgesi = sirket->yeniBelge(ErpBelgeTuru::MusteriSiparisi);
+                g.erpSiparisNo = numaraBelgesi->yeniNumara(g.seri);
+            } catch (const QivHata &h) {
+                throw ErpHatasi(u"Numara Alınamadı. Hata mesaji: %1"_s.arg(h.mesaj()));
+            }
+        }
+        const bool kosullu = IsConditionPricingOn(*sirket, sube, b.isKosul);
+
+        belge = sirket->yeniBelge(ErpBelgeTuru::MusteriSiparisi);
+        belge->setKurulum(0);
+        ErpBaslik &h = belge->baslik();
+        const QDateTime tarih((g.belgeTarihi.isValid() ? g.belgeTarihi : QDate::currentDate()), QTime(0, 0));
+        h.belgeNo = g.erpSiparisNo;
+        h.cariKodu = b.musteri;
+        h.tarih = tarih;
+        for (int i : {0, 2, 1, 3})
+            h.ekTarih.at(static_cast<size_t>(i)) = tarih;
+        h.kdvDahil = ayar.KdvDahil;
+
+        if (kosullu) {
+            belge->kosulluHesapla1();
+            belge->kosulluHesapla2();
+        } else {
+            belge->setKosulsuzFiyat(true);
+            h.plasiyerKodu = b.kartPlasiyerKodu;
+        }
+        // The representative chosen in the window's list, when the setting offers the list;
+        // otherwise the one on the customer card.
+        const bool secildi = ayar.IsPlasiyerChange && !g.secilenPlasiyer.trimmed().isEmpty();
+        h.plasiyerKodu = secildi ? g.secilenPlasiyer.trimmed() : b.kartPlasiyerKodu;
+
+        h.aciklama = QString::number(g.siparisNo);
+        h.ack(3) = b.sevkTipi;
+        h.ack(4) = b.sevkFirma;
+        h.ack(8) = b.siparisNot.mid(0, 100);
+        h.ack(9) = b.siparisNot.mid(100, 100);
+        h.ack(10) = b.siparisNot.mid(200, 100);
+        h.ack(11) = b.plasiyermi == u"E" ? b.plasiyerKodu : b.musteri;
+        if (b.isNakliye) {
+            h.ack(14) = u"NAKLİYE YAZILACAK"_s;
+            h.nakliyeTutar = b.nakliyeTutar;
+        }
+        if (ayar.CompanyBr == u"tovemi")
+            h.firmaBayrak = u"E"_s;
+        if (ayar.ProjeAktif)
+            h.projeKodu = ayar.ProjeKodu;
+
+        for (size_t p = 0; p < kalemler.size(); ++p) {
+            const SiparisKalemi &s = kalemler.at(p);
+            ErpKalem &yeni = belge->kalemYeni(StripStockSuffix(s.stokKodu));
+            yeni.miktar = s.miktar;
+            const int konum = static_cast<int>(p);
+            ErpKalem &k = kosullu ? belge->kosulluKalem(konum) : belge->kalem(konum);
+            k.depoKodu = b.depoKodu;
+            k.deger2 = k.deger1;
+            k.deger3 = k.deger3 * b.cariCarpan;
+            k.kdvOrani = s.kdvOrani;
+            k.iskonto = s.isk;
+            k.brutFiyat = s.brutFiyat;
+            // With condition pricing the payment days and due date stay those the condition
+            // gave the line.
+            k.aciklama = s.spNot;
+            if (ayar.ProjeAktif)
+                k.projeKodu = ayar.ProjeKodu;
+        }
+        belge->kaydet();
+        erpNo = h.belgeNo;
+    } catch (const QivHata &hata) {
+        try {
+            islem.geriAl();
+        } catch (const QivHata &) {
+            // The connection reports its own loss; the ERP message matters here.
+        }
+        if (belge)
+            g.erpSiparisNo = belge->baslik().belgeNo;
+        throw netsisUyari(hata.mesaj());
+    }
+
+    // From here the ERP document exists: the number stays in "Sipariş No" whatever happens.
+    g.erpSiparisNo = erpNo;
+    try {
+        if (m_ortam.belgeKaydedildi)
+            m_ortam.belgeKaydedildi();
+        Sorgu guncelle(m_ortam.sirket,
+                       u"UPDATE \n  tb_siparis  \nSET \n  siparis_yanit = :siparis_yanit,\n"
+                       u"  onaylanmis = :onaylanmis,\n  onay_tarih = CURRENT_TIMESTAMP,\n"
+                       u"  aktaran = :aktaran,\n  entegre = :entegre,\n  entegre_no = :entegre_no\n"
+                       u"WHERE \n  siparis_no = :siparis_no\n  AND onaylanmis = 'H'"_s);
+        guncelle.bagla(u"siparis_yanit"_s, yazi(g.cevap))
+            .bagla(u"onaylanmis"_s, u"E"_s)
+            .bagla(u"aktaran"_s, yazi(m_ortam.kullanici.KullaniciKodu))
+            .bagla(u"entegre"_s, u"E"_s)
+            .bagla(u"entegre_no"_s, erpNo)
+            .bagla(u"siparis_no"_s, g.siparisNo);
+        guncelle.calistirTekSatir();
+        islem.onayla();
+    } catch (const QivHata &hata) {
+        throw netsisUyari(u"Sipariş Netsis'e %1 numarası ile kaydedildi, ancak siparişin aktarıldı bilgisi "
+                          u"yazılamadı. Siparişi tekrar aktarmayınız. Hata: %2"_s.arg(erpNo, hata.mesaj()));
+    }
+
+    uyari(u"Sipariş hatasız bir şekilde Netsis'e aktarıldı..."_s, 0);
+
+    if (g.basim) {
+        try {
+            sirket->yeniBasim()->yazdir(ErpBelgeTuru::MusteriSiparisi, erpNo, b.musteri);
+        } catch (const QivHata &hata) {
+            throw netsisUyari(u"Sipariş Basılamadı. Hata mesaji: %1"_s.arg(hata.mesaj()));
+        }
+    }
+    SirketClose(sirket);
+    KernelClose(kernel);
+
+    // Offered only where a waybill window is there to take the order over.
+    if (ayar.IsIrsaliye && m_ortam.irsaliyeAc &&
+        onay(u"Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?"_s))
+        m_ortam.irsaliyeAc(b.musteri);
+    return Sonuc::Aktarildi;
+}
