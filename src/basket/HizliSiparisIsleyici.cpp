@@ -303,19 +303,16 @@ HizliSiparisIsleyici::RaporSatiri HizliSiparisIsleyici::Okut(const QString &kod)
     }
     if (r.neden = engel(b); !r.neden.isEmpty())
         return r;
-    b.SepetKotrol(db, kullanici.CariKodu);
-    const double adim = static_cast<double>(SiparisEkleKurallari::etkinMinimum(b.MinSiparis));
-    r.miktar = (b.Yeni ? 0 : b.SiparisMiktar) + adim;
+    // The step is added by the database in the same statement that finds the line: reading the
+    // line's quantity here and writing quantity + step would lose a scan when another terminal
+    // scans the same product in between. The line keeps its discount, note and agreed price.
     SiparisEkleYazici::SepetSatiri yaz;
     yaz.stokKodu = r.stokKodu;
-    yaz.miktar = r.miktar;
-    if (!b.Yeni) { // keep what the line already carries
-        yaz.cepIsk = b.CepIsk;
-        yaz.spNot = b.SatirNot;
-        yaz.ozelFiyat = b.OzelFiyat;
-    }
+    yaz.miktar = static_cast<double>(SiparisEkleKurallari::etkinMinimum(b.MinSiparis));
+    yaz.miktarEkle = true;
     const auto y = SiparisEkleYazici::SepeteYaz(db, kullanici, yaz);
     m_degisti = true;
+    r.miktar = y.miktar;
     r.sonuc = y.yeni ? Sonuc::Eklendi : Sonuc::Guncellendi;
     return r;
 }

@@ -2,6 +2,8 @@
 
 #include "catalogue/IzgaraKodlari.h"
 #include "catalogue/IzgaraSimgeleri.h"
+#include "config/QivHata.h"
+#include "session/TProgramUser.h"
 #include "ui/BicimDeseni.h"
 #include "ui/GorunumYukle.h"
 
@@ -12,8 +14,16 @@
 using namespace Qt::StringLiterals;
 
 SepetModeli::SepetModeli(QList<SonucKolonu> kolonlar, QObject *parent)
-    : QAbstractTableModel(parent), m_kolonlar(std::move(kolonlar))
+    : QAbstractTableModel(parent), m_kolonlar(std::move(kolonlar)),
+      m_arayiniz(IzgaraKodlari::arayinizVarsayilan())
 {}
+
+void SepetModeli::setOturum(const SonucOturumu &oturum)
+{
+    m_oturum = oturum;
+    m_durumIpuclari.clear();
+    m_fabrikaIpuclari.clear();
+}
 
 void SepetModeli::yukle(QSqlRecord alanlar, QList<QList<QVariant>> satirlar)
 {
@@ -21,6 +31,8 @@ void SepetModeli::yukle(QSqlRecord alanlar, QList<QList<QVariant>> satirlar)
     m_alanlar = std::move(alanlar);
     m_satirlar = std::move(satirlar);
     m_alanSirasi.clear();
+    m_durumIpuclari.clear();
+    m_fabrikaIpuclari.clear();
     for (const SonucKolonu &k : m_kolonlar)
         m_alanSirasi.append(k.alan.isEmpty() ? -1 : m_alanlar.indexOf(k.alan));
     endResetModel();
@@ -125,15 +137,65 @@ QVariant SepetModeli::data(const QModelIndex &index, int role) const
             return f;
         }
         return {};
-    case Qt::ToolTipRole:
-        if (k.tur == HucreTuru::Muadil)
-            return IzgaraKodlari::muadilIpucu(d.toInt(), true);
-        if (k.tur == HucreTuru::StokDurumu && !m_plasiyer)
-            return IzgaraKodlari::stokDurumuIpucu(IzgaraKodlari::kodMetni(d));
-        return {};
+    case Qt::ToolTipRole: {
+        const QString metin = ipucu(index.row(), index.column());
+        return metin.isEmpty() ? QVariant() : QVariant(metin);
+    }
     default:
         return {};
     }
+}
+
+QString SepetModeli::ipucu(int satir, int kolon) const
+{
+    const SonucKolonu &k = m_kolonlar[kolon];
+    if (!k.ipucuAcik)
+        return {};
+    const QVariant d = hucre(satir, kolon);
+    if (k.tur == HucreTuru::Muadil)
+        return IzgaraKodlari::muadilIpucu(d.toInt(), true);
+    const QString stokKodu = deger(satir, u"stok_kodu"_s).toString();
+    // The order-balance lines belong to the first stock-status column only.
+    if (k.tur == HucreTuru::StokDurumu && k.alan.compare(u"stok_durum"_s, Qt::CaseInsensitive) == 0) {
+        const QString kod = IzgaraKodlari::kodMetni(d);
+        if (!m_oturum.baglanti || !m_oturum.kullanici)
+            return m_plasiyer ? QString() : IzgaraKodlari::stokDurumuIpucu(kod, m_arayiniz);
+        if (m_oturum.kullanici->Plasiyermi == u"H")
+            return IzgaraKodlari::stokDurumuIpucu(kod, m_arayiniz);
+        if (const auto it = m_durumIpuclari.constFind(stokKodu); it != m_durumIpuclari.cend())
+            return *it;
+        QString metin;
+        // A hint is a convenience: a failed look-up gives no hint rather than an error under the
+        // mouse (and is not asked again until the basket is read again).
+        try {
+            metin = SonucIpuclari::stokDurumu(kod, stokKodu, m_oturum, m_arayiniz);
+        } catch (const QivHata &) {
+            metin.clear();
+        }
+        m_durumIpuclari.insert(stokKodu, metin);
+        return metin;
+    }
+    if (k.tur == HucreTuru::StokDurumu)
+        return m_plasiyer ? QString()
+                          : IzgaraKodlari::stokDurumuIpucu(IzgaraKodlari::kodMetni(d), m_arayiniz);
+    if (k.tur == HucreTuru::FabrikaStok) {
+        // As in the result grid: only a cell that shows the supplier-stock mark has a note.
+        if (IzgaraKodlari::kodMetni(d) != u"1" || !m_oturum.baglanti)
+            return {};
+        if (const auto it = m_fabrikaIpuclari.constFind(stokKodu); it != m_fabrikaIpuclari.cend())
+            return *it;
+        QString metin;
+        // As above: a failed look-up gives no hint.
+        try {
+            metin = SonucIpuclari::TedarikciStokNotu(
+                *m_oturum.baglanti, stokKodu, m_oturum.kullanici && m_oturum.kullanici->PlasiyerOturumu());
+        } catch (const QivHata &) {
+            metin.clear();
+        }
+        m_fabrikaIpuclari.insert(stokKodu, metin);
+        return metin;
+    }
+    return {};
 }
 
 bool SepetModeli::setData(const QModelIndex &index, const QVariant &value, int role)

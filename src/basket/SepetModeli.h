@@ -1,8 +1,10 @@
 #pragma once
 
+#include "catalogue/SonucIpuclari.h"
 #include "catalogue/SonucKolonu.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QSqlRecord>
 #include <QVariant>
@@ -27,6 +29,13 @@ public:
     qint64 anahtar(int satir) const { return deger(satir, QStringLiteral("INCKEYNO")).toLongLong(); }
     // For customers the stock-status hint is the status text (representatives see none here).
     void setPlasiyer(bool plasiyer) { m_plasiyer = plasiyer; }
+    // The company connection and the session user of the hints that look things up: the
+    // representative's order-balance lines under "Stok Durumu" (the user's kind then decides,
+    // as in the result grid) and the supplier note under "Fabrika Stok". Without it those hints
+    // are empty. Both must outlive the model or be replaced.
+    void setOturum(const SonucOturumu &oturum);
+    // The caption of the legend label lblStokDurumInfoArayiniz (the hint of "3ARA").
+    void setArayinizMetni(const QString &metin) { m_arayiniz = metin; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -43,10 +52,17 @@ private:
     bool onayKolonu(int kolon) const;
     // KAMPANYA above 0: the row takes the campaign style of the shared grid styles.
     bool kampanyaSatiri(int satir) const;
+    QString ipucu(int satir, int kolon) const;
 
     QList<SonucKolonu> m_kolonlar;
     QSqlRecord m_alanlar;
     QList<QList<QVariant>> m_satirlar;
     QList<int> m_alanSirasi; // per column, the field's position in a row (-1: none)
     bool m_plasiyer = false;
+    SonucOturumu m_oturum;
+    QString m_arayiniz;
+    // The looked-up hints per stock code, kept until the basket is read again (a hover over the
+    // grid asks for the same hint many times).
+    mutable QHash<QString, QString> m_durumIpuclari;
+    mutable QHash<QString, QString> m_fabrikaIpuclari;
 };

@@ -6,6 +6,7 @@
 #include "basket/TStokBilgi.h"
 #include "catalogue/SonucIzgarasi.h"
 #include "catalogue/SonucModeli.h"
+#include "catalogue/TfrmResim.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
@@ -39,6 +40,10 @@ bool SiparisEkle(TOturum &oturum, TStokBilgi &bilgi, const QString &sStokkodu, c
         return false;
     }
     auto pencere = std::make_unique<TfrmSiparisEkle>(oturum, bilgi, izgara, parent);
+    QObject::connect(pencere.get(), &TfrmSiparisEkle::resimIstendi, pencere.get(),
+                     [&oturum, p = pencere.get()](const QString &kod, const QString &ad) {
+                         TfrmResim::Goster(oturum.modul().dbSirket(), kod, ad, {}, -1, p);
+                     });
     ModalGoster(pencere.get());
     return pencere->yazildi();
 }

@@ -11,7 +11,7 @@ namespace SiparisEkleYazici {
 YazimSonucu SepeteYaz(Baglanti &baglanti, const TProgramUser &kullanici, const SepetSatiri &satir)
 {
     Sorgu q(baglanti, u"EXEC ap_SepetKaydet :CARIKOD,:STOKKODU,:MIKTAR,:PLASIYERMI,:PLASIYERKODU,"
-                      ":TERMINALNO,:CEPISK,:KAYITID,:SPNOT,:OZELFIYAT"_s);
+                      ":TERMINALNO,:CEPISK,:KAYITID,:SPNOT,:OZELFIYAT,:MIKTAREKLE"_s);
     q.bagla(u"CARIKOD"_s, kullanici.CariKodu);
     q.bagla(u"STOKKODU"_s, satir.stokKodu);
     q.bagla(u"MIKTAR"_s, satir.miktar);
@@ -22,10 +22,11 @@ YazimSonucu SepeteYaz(Baglanti &baglanti, const TProgramUser &kullanici, const S
     q.bagla(u"KAYITID"_s, SiparisEkleKurallari::kayitId(kullanici));
     q.bagla(u"SPNOT"_s, satir.spNot);
     q.bagla(u"OZELFIYAT"_s, satir.ozelFiyat);
+    q.bagla(u"MIKTAREKLE"_s, satir.miktarEkle);
     q.ac();
     if (q.bosMu())
         throw VeritabaniHatasi::katman(u"Sepet satırı yazılamadı"_s);
-    return {q.deger(0).toInt(), q.deger(1).toInt() == 1};
+    return {q.deger(0).toInt(), q.deger(1).toInt() == 1, q.deger(2).toDouble()};
 }
 
 bool SiparisBakiyesiniEkle(Baglanti &baglanti, const TProgramUser &kullanici, const QString &stokKodu,

@@ -14,12 +14,16 @@ struct SepetSatiri
     double cepIsk = 0;
     QString spNot;
     double ozelFiyat = 0;
+    // The scanner: miktar is added to the line's quantity in the same statement and the line's
+    // discount, note and agreed price stay (no increment is lost when two terminals add at once).
+    bool miktarEkle = false;
 };
 
 struct YazimSonucu
 {
     int inckeyno = 0;
     bool yeni = false; // inserted (also when the line was sent or deleted meanwhile)
+    double miktar = 0; // the line's quantity after the write
 };
 
 // Writes the current customer's line for the stock in one atomic step (ap_SepetKaydet): updated

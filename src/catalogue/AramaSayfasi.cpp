@@ -6,6 +6,8 @@
 #include "catalogue/KolonProfili.h"
 #include "catalogue/SonucIzgarasi.h"
 #include "catalogue/SonucLejanti.h"
+#include "catalogue/SonucModeli.h"
+#include "catalogue/TfrmResim.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
@@ -46,6 +48,16 @@ AramaSayfasi::AramaSayfasi(QWidget *pnlSearchNew, QWidget *sonucAlani, QObject *
     connect(m_panel, &AramaPaneli::sonucHazir, grdAramaView, &SonucIzgarasi::doldur);
     connect(m_panel, &AramaPaneli::sonucKapandi, grdAramaView, &SonucIzgarasi::temizle);
     connect(m_panel, &AramaPaneli::sonucSiniri, Panel12, &SonucLejanti::setSonucSiniri);
+    // The picture window browses the result rows; the grid follows the product shown.
+    connect(grdAramaView, &SonucIzgarasi::resimIstendi, this, [this](int satir) {
+        if (!m_oturum)
+            return;
+        const SonucModeli *m = grdAramaView->sonucModeli();
+        TfrmResim::Goster(
+            m_oturum->modul().dbSirket(), m->stokKodu(satir), m->deger(satir, u"stok_adi"_s).toString(),
+            TfrmResim::listeOku(m->rowCount(), [m](int r, const QString &alan) { return m->deger(r, alan); }),
+            satir, grdAramaView->window(), [this](int r) { grdAramaView->selectRow(r); });
+    });
     connect(m_panel, &AramaPaneli::aramaSekmesiIstendi, this, &AramaSayfasi::aramaSekmesiIstendi);
     connect(m_panel, &AramaPaneli::sonucSayfasiIstendi, this,
             [this] { pgcArama->setCurrentWidget(tabStokListesi); });
