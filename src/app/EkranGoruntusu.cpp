@@ -1,12 +1,20 @@
 #include "EkranGoruntusu.h"
 
+#include "basket/SiparisKaydi.h"
 #include "basket/TBaseRehberForm.h"
+#include "basket/TfrmSiparisBilgi.h"
+#include "basket/TfrmVadeHesap.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
 #include "config/ProgramKlasoru.h"
 #include "config/QivHata.h"
+#include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "KonsolYanitlayici.h"
+#include "messages/TfrmBildirim.h"
+#include "orders/SiparisOnaySayfasi.h"
+#include "orders/TfrmSiparisDetay.h"
+#include "orders/TfrmSiparisKilit.h"
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
@@ -18,9 +26,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -76,6 +86,12 @@ public:
             rehber->btnEvetClick();
             return rehber->result();
         }
+        // The distributor's start-up message.
+        if (auto *bildirim = qobject_cast<TfrmBildirim *>(pencere)) {
+            tamam &= kaydet(bildirim, m_klasor, u"bildirim-"_s + m_tur);
+            bildirim->reject();
+            return QDialog::Rejected;
+        }
         auto *giris = qobject_cast<TfrmGirisEkrani *>(pencere);
         if (!giris) {
             pencere->reject();
@@ -106,6 +122,60 @@ private:
     QString m_sifre;
     MesajYanitlayici *m_onceki;
 };
+
+// The order side of a session: the basket with "Sipariş Gönder", the order page, the shipping
+// dialog and the due-date calculator for a customer; the approval monitor, an order's detail and
+// the lock window for the other installation.
+bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, const QDir &klasor,
+                           const QString &tur, bool musteri)
+{
+    bool tamam = true;
+    TOturum &oturum = *ana->Oturum();
+    Baglanti &db = nesneler.dataModul()->dbSirket();
+    ana->sayfaAc(ana->tabSepet);
+    olaylariIsle();
+    tamam &= kaydet(ana, klasor, u"sepet-"_s + tur);
+    ana->sayfaAc(ana->tabSiparis);
+    olaylariIsle();
+    tamam &= kaydet(ana, klasor, u"siparisler-"_s + tur);
+    if (musteri) {
+        SiparisKaydi kayit(db);
+        TfrmSiparisBilgi bilgi(kayit.sevkTipleri(oturum.kullanici().CariKodu, false),
+                               oturum.ayarlar().CompanyBr, true, ana);
+        tamam &= kaydet(&bilgi, klasor, u"siparis-bilgi"_s);
+        bilgi.hide();
+
+        TfrmVadeHesap vade(ana);
+        const QDate bugun = QDate::currentDate();
+        for (const auto &[gun, tutar] :
+             {std::pair{30, 1000.0}, std::pair{60, 3000.0}, std::pair{-5, 500.0}}) {
+            vade.dtVade->setDate(bugun.addDays(gun));
+            vade.numTutar->setValue(tutar);
+            vade.OdemeEkle();
+        }
+        tamam &= kaydet(&vade, klasor, u"vade-hesap"_s);
+        vade.hide();
+        return tamam;
+    }
+    SiparisOnaySayfasi onay(db, oturum.kullanici());
+    onay.setMonitorOnde([] { return true; });
+    onay.setProgramAktif([] { return true; });
+    onay.resize(1500, 520);
+    onay.RefreshApprovalMonitor();
+    tamam &= kaydet(&onay, klasor, u"siparis-onay"_s);
+    onay.hide();
+
+    TfrmSiparisDetay detay(oturum, 1001, ana);
+    detay.setWindowState(Qt::WindowNoState);
+    detay.resize(1500, 840);
+    tamam &= kaydet(&detay, klasor, u"siparis-detay"_s);
+    detay.hide();
+
+    TfrmSiparisKilit kilit(db, oturum.kullanici().KullaniciKodu, u"H"_s, u"1001"_s, QString(), ana);
+    tamam &= kaydet(&kilit, klasor, u"siparis-kilit"_s);
+    kilit.hide();
+    return tamam;
+}
 
 // The main window of one installation after a real login; with sifreDegisimi also the password
 // change window of that session.
@@ -151,6 +221,7 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
                 tamam &= kaydet(&sifre, klasor, u"sifre-degistir"_s);
                 sifre.hide();
             }
+            tamam &= siparisPencereleriCiz(ana, nesneler, klasor, tur, sifreDegisimi);
             ana->programiBitir();
         }
     } catch (const QivHata &h) {

@@ -1,10 +1,11 @@
 #include "TfrmListeMain.h"
 
 #include "basket/SepetSayfasi.h"
-#include "basket/TStokBilgi.h"
 #include "basket/TfrmVadeHesap.h"
+#include "basket/TStokBilgi.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
+#include "messages/MesajYoneticisi.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
@@ -40,6 +41,7 @@ TfrmListeMain::TfrmListeMain(QWidget *parent) : QMainWindow(parent)
 
 TfrmListeMain::~TfrmListeMain()
 {
+    m_mesajlar.reset();
     m_oturum.reset();
     // Hooks that point at this window must not outlive it.
     ModalKancalariKur({}, {});
@@ -159,6 +161,7 @@ void TfrmListeMain::setDataModul(TDataListeModul *modul)
     delete m_sepet;
     m_sepet = nullptr;
     sepetDoluMuKancasi = nullptr;
+    m_mesajlar.reset();
     m_oturum.reset();
     m_dataModul = modul;
     if (!modul || !m_ayarlar)
@@ -175,6 +178,7 @@ void TfrmListeMain::setDataModul(TDataListeModul *modul)
     k.programiSonlandir = [this] { programiSonlandir(); };
     k.anaPencereyiKapat = [this] { close(); };
     sepetKur();
+    mesajlarKur();
     m_arama->setOturum(*m_oturum);
     AramaPaneli *panel = m_arama->panel();
     panel->aktifSureMs = [this] { return tmrAktif->toplamMs(); };
@@ -304,6 +308,7 @@ void TfrmListeMain::ProgramClose()
         m_dataModul->dbSirket().kapat();
     if (m_oturum) {
         m_oturum->OturumuKapat();
+        m_mesajlar.reset();
         m_oturum.reset();
     }
     if (m_ayarlar)

@@ -16,6 +16,11 @@ class QTabWidget;
 class QToolButton;
 class AramaSayfasi;
 class SepetSayfasi;
+class SiparisGonderimiPaneli;
+class SiparisSayfasi;
+class SiparisOnaySayfasi;
+class MesajYoneticisi;
+class WebGorunum;
 class TStokBilgi;
 class TAktiflikSaati;
 class TDataListeModul;
@@ -89,6 +94,13 @@ public:
     AramaSayfasi *Arama() const { return m_arama; }
     // The basket page inside tabSepet; exists from the data module's creation on.
     SepetSayfasi *Sepet() const { return m_sepet; }
+    // "Sipariş Gönder" with the delivery place, under the basket page.
+    SiparisGonderimiPaneli *SiparisGonder() const { return m_gonderim; }
+    // The order page inside tabSiparis.
+    SiparisSayfasi *Siparisler() const { return m_siparis; }
+    // The approval monitor "Sipariş Onay" inside tabSatisDestek.
+    SiparisOnaySayfasi *SiparisOnay() const { return m_onay; }
+    MesajYoneticisi *Mesajlar() const { return m_mesajlar.get(); }
 
     // Tool bars and their buttons.
     QWidget *tbrMain = nullptr;
@@ -141,6 +153,7 @@ public:
     QWidget *tabPlasiyer = nullptr;
     QTabWidget *pgcPlasiyer = nullptr;
     QWidget *tabSatisDestek = nullptr;
+    QTabWidget *pgcSatisDestek = nullptr;
     QWidget *tabSanalPOS = nullptr;
     QTabWidget *pgcSanalPos = nullptr;
     QWidget *TabIade = nullptr;
@@ -214,6 +227,14 @@ private:
     void sepetKur();
     void sepeteEkle(const QString &stokKodu);
     void cariRehberAc();
+    // Sending the basket, the payment page's view, the order page, the approval monitor and
+    // the messages (TfrmListeMainSiparis.cpp).
+    void siparisGonderimKur();
+    WebGorunum *WebBrowserPos();
+    void siparisSayfalariKur();
+    void siparisOnayOneGetir();
+    void siparisDetayAc(int siparisNo);
+    void mesajlarKur();
 
     // FormShow, in order (TfrmListeMainBaslangic.cpp). False ends the sequence.
     bool GirisEkraniGoster();
@@ -249,6 +270,11 @@ private:
     TDataListeModul *m_dataModul = nullptr;
     AramaSayfasi *m_arama = nullptr;
     SepetSayfasi *m_sepet = nullptr;
+    SiparisGonderimiPaneli *m_gonderim = nullptr;
+    SiparisSayfasi *m_siparis = nullptr;
+    SiparisOnaySayfasi *m_onay = nullptr;
+    // Messages, ticker and desktop alerts; work on the session, so they go before it.
+    std::unique_ptr<MesajYoneticisi> m_mesajlar;
     // The stock information of the add-to-basket window, for the whole session.
     std::unique_ptr<TStokBilgi> m_stokBilgi;
     TFormArkaplan *m_arkaplan = nullptr;

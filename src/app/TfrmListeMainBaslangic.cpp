@@ -4,9 +4,12 @@
 
 #include "basket/CariSecim.h"
 #include "basket/SepetSayfasi.h"
+#include "basket/VadeUyarilari.h"
 #include "catalogue/AramaSayfasi.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
+#include "messages/MesajYoneticisi.h"
+#include "orders/SiparisOnaySayfasi.h"
 #include "session/AdliNesneler.h"
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
@@ -88,8 +91,11 @@ void TfrmListeMain::SifreDegisimZorunlu()
         SifreDegistir(true);
 }
 
-// 4. The start-up message of the day (comes with the messages subsystem).
-void TfrmListeMain::GununMesajiGoster() {}
+// 4. The start-up message of the day.
+void TfrmListeMain::GununMesajiGoster()
+{
+    m_mesajlar->AcilisMesajiGoster();
+}
 
 // 5. The server settings of tb_ayarlar; also starts the banner, footer and ticker timers.
 void TfrmListeMain::SunucuAyarlariYukle()
@@ -168,9 +174,15 @@ void TfrmListeMain::FirmaOzelAyarlar()
     m_arama->FirmaOzelAyarlar();
 }
 
-// 16. Overdue debt and cheques due today, then the second payment system's set-up (come with
-// the basket and the finance pages).
-void TfrmListeMain::VadeVeCekUyarilari() {}
+// 16. Overdue debt and cheques due today, then the second payment system's set-up (comes with
+// the finance pages).
+void TfrmListeMain::VadeVeCekUyarilari()
+{
+    Baglanti &db = m_dataModul->dbSirket();
+    const QString cari = m_oturum->kullanici().CariKodu;
+    VadeKontrol(db, m_oturum->ayarlar(), cari);
+    CekSenetUyari(db, m_oturum->ayarlar(), cari);
+}
 
 // 17. The embedded browser's cache, cleared once in the background (comes with the web pages).
 void TfrmListeMain::TarayiciOnbellekTemizle() {}
@@ -212,8 +224,12 @@ void TfrmListeMain::CanliZamanlayiciBaslat()
         m_dataModul->KontrolBaslat();
 }
 
-// 21. Head office hears an alert sound for new orders (comes with the approval monitor).
-void TfrmListeMain::OnaySesiYukle() {}
+// 21. Head office hears an alert sound for new orders: loaded once, now.
+void TfrmListeMain::OnaySesiYukle()
+{
+    if (m_oturum->kullanici().KullaniciTipi == 2)
+        m_onay->sesYukle();
+}
 
 // 22. The version the server expects against the program's own; a mismatch runs the update and
 // ends the program.

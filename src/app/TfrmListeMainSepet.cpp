@@ -2,13 +2,16 @@
 // double-click and Enter, the basket's own "add" and "change quantity".
 
 #include "basket/CariSecim.h"
+#include "basket/SepetModeli.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/SiparisEkle.h"
 #include "basket/TfrmHizliSiparis.h"
 #include "basket/TStokBilgi.h"
+#include "basket/VadeUyarilari.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/SonucIzgarasi.h"
+#include "catalogue/TfrmResim.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
 #include "support/THataYakalayici.h"
@@ -30,6 +33,9 @@ void TfrmListeMain::sepetKur()
         m_stokBilgi = std::make_unique<TStokBilgi>();
     // The page works on the session user and the company connection of this data module: a new
     // data module gets a new page.
+    // The send panel works on the page: it goes first.
+    delete m_gonderim;
+    m_gonderim = nullptr;
     delete m_sepet;
     m_sepet = nullptr;
     {
@@ -87,9 +93,19 @@ void TfrmListeMain::sepetKur()
             if (pencere.degistiMi())
                 m_sepet->actSepetOpenExecute();
         });
+        connect(m_sepet, &SepetSayfasi::resimIstendi, m_sepet, [this](const QString &kod, const QString &ad) {
+            SepetModeli *m = m_sepet->model();
+            TfrmResim::Goster(
+                m_dataModul->dbSirket(), kod, ad,
+                TfrmResim::listeOku(m->rowCount(),
+                                    [m](int r, const QString &alan) { return m->deger(r, alan); }),
+                -1, this, [this](int r) { m_sepet->izgara()->selectRow(r); });
+        });
         connect(m_sepet, &SepetSayfasi::excelAktarIstendi, m_sepet,
                 [this] { SaveToExcel(m_sepet->izgara()); });
     }
+    siparisGonderimKur();
+    siparisSayfalariKur();
     sepetDoluMuKancasi = [this] {
         // Whether the whole basket of the customer holds a line: read it in the second scope.
         m_sepet->setTumSepet(true);
@@ -109,6 +125,12 @@ void TfrmListeMain::cariRehberAc()
 {
     CariSecimKancalari k;
     k.aramaTemizle = [this] { m_arama->panel()->actTemizleExecute(); };
+    k.vadeKontrol = [this] {
+        VadeKontrol(m_dataModul->dbSirket(), m_oturum->ayarlar(), m_oturum->kullanici().CariKodu);
+    };
+    k.cekSenetUyari = [this] {
+        CekSenetUyari(m_dataModul->dbSirket(), m_oturum->ayarlar(), m_oturum->kullanici().CariKodu);
+    };
     CariSec(*m_oturum, this, k);
 }
 

@@ -46,7 +46,8 @@ class tst_Baslangic : public QObject
         {
             QSqlDatabase db = m_db->openPsql(u"ilkCari"_s);
             QSqlQuery q(db);
-            q.prepare(u"SELECT min(cari_kod) FROM vw_caribakiye WHERE coalesce(:bos, '') = '' OR plasiyer_kodu = :p"_s);
+            q.prepare(
+                u"SELECT min(cari_kod) FROM vw_caribakiye WHERE coalesce(:bos, '') = '' OR plasiyer_kodu = :p"_s);
             q.bindValue(u":bos"_s, plasiyerKodu);
             q.bindValue(u":p"_s, plasiyerKodu);
             if (q.exec() && q.next())
@@ -150,7 +151,8 @@ private Q_SLOTS:
         UygulamaNesneleri n;
         TfrmListeMain *ana = n.anaPencere();
         QVERIFY(baslat(ana));
-        QStringList pencereler{u"frmGirisEkrani"_s};
+        // The distributor's start-up message follows the login.
+        QStringList pencereler{u"frmGirisEkrani"_s, u"TfrmBildirim"_s};
         if (plasiyer)
             pencereler << u"TBaseRehberForm"_s;
         QCOMPARE(y.modallar, pencereler);
@@ -207,7 +209,8 @@ private Q_SLOTS:
         girisYap(y, u"B0007"_s, u"qiv"_s);
         UygulamaNesneleri n;
         QVERIFY(baslat(n.anaPencere()));
-        QCOMPARE(y.modallar, (QStringList{u"frmGirisEkrani"_s, u"frmUserPasswordChange"_s}));
+        QCOMPARE(y.modallar,
+                 (QStringList{u"frmGirisEkrani"_s, u"frmUserPasswordChange"_s, u"TfrmBildirim"_s}));
         n.anaPencere()->programiBitir();
     }
 
@@ -250,7 +253,7 @@ private Q_SLOTS:
         }
         m_db->execAdmin(u"ALTER TABLE tb_ayarlar RENAME COLUMN prg_baslik_eski TO prg_baslik"_s);
         QVERIFY(!hazir);
-        QCOMPARE(y.modallar, (QStringList{u"frmGirisEkrani"_s, u"frmHata"_s}));
+        QCOMPARE(y.modallar, (QStringList{u"frmGirisEkrani"_s, u"TfrmBildirim"_s, u"frmHata"_s}));
         QCOMPARE(y.sonUyari(), u"Güncelleme başarısız.."_s);
         QVERIFY(y.sorular.isEmpty());
     }
@@ -278,7 +281,7 @@ private Q_SLOTS:
         });
         QTRY_VERIFY(calisti);
         QTRY_COMPARE(y.sonUyari(), THataYakalayici::baglantiYenilendiMetni());
-        QCOMPARE(y.modallar, QStringList{u"frmGirisEkrani"_s});
+        QCOMPARE(y.modallar, (QStringList{u"frmGirisEkrani"_s, u"TfrmBildirim"_s}));
         Sorgu q(n.dataModul()->dbSirket(), u"SELECT 1 AS bir"_s);
         q.ac();
         QVERIFY(!q.bosMu());
