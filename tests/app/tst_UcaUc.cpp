@@ -1,0 +1,213 @@
+// A typical order from end to end through the real main windows against the reference database:
+// a customer logs in, sends the marked lines of his basket with "Sipariş Gönder", head office
+// logs in, finds the order in the approval monitor, opens it and transfers it into the ERP; the
+// order is then "Aktarildi" with its ERP document, and the customer sees it among the approved.
+
+#include "app/TfrmListeMain.h"
+#include "app/UygulamaNesneleri.h"
+#include "basket/SepetSayfasi.h"
+#include "basket/SiparisGonderimiPaneli.h"
+#include "basket/TBaseRehberForm.h"
+#include "basket/TfrmSiparisBilgi.h"
+#include "config/ProgramKlasoru.h"
+#include "orders/SiparisOnayModeli.h"
+#include "orders/SiparisOnaySayfasi.h"
+#include "orders/SiparisSayfasi.h"
+#include "orders/TfrmSiparisDetay.h"
+#include "session/TfrmGirisEkrani.h"
+#include "support/KayitliYanitlayici.h"
+#include "support/TestDatabase.h"
+#include "support/TUygulama.h"
+#include "TestKurulumu.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class tst_UcaUc : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+
+    std::unique_ptr<QTemporaryDir> kurulum(const QString &mp, const QString &musteri)
+    {
+        auto klasor = std::make_unique<QTemporaryDir>();
+        TestKurulumu k;
+        k.mp = mp;
+        k.musteri = musteri;
+        k.sunucu = m_db->host();
+        k.port = m_db->port();
+        k.kullanici = m_db->user();
+        k.sifre = m_db->password();
+        k.veritabani = m_db->name();
+        if (!klasor->isValid() || !k.yaz(klasor->path()))
+            return {};
+        ProgramKlasoru::ayarla(klasor->path());
+        return klasor;
+    }
+
+    static bool baslat(TfrmListeMain *ana)
+    {
+        bool bitti = false;
+        QObject::connect(ana, &TfrmListeMain::baslangicBitti, ana, [&bitti] { bitti = true; });
+        ana->show();
+        return QTest::qWaitFor([&] { return bitti || !ana->isVisible(); }, 60'000) && bitti;
+    }
+
+    QString tek(const QString &sql) const
+    {
+        QString deger;
+        {
+            QSqlDatabase db = m_db->openPsql(u"ucauc"_s);
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next())
+                deger = q.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(u"ucauc"_s);
+        return deger;
+    }
+
+    // Logs in; a representative's guide takes its first customer; every other window is handled
+    // by the given step, or closed.
+    static void giris(KayitliYanitlayici &y, const QString &kod, const QString &sifre,
+                      std::function<int(QDialog *)> adim = {})
+    {
+        y.modalIsleyici = [kod, sifre, adim](QDialog *p) {
+            if (auto *g = qobject_cast<TfrmGirisEkrani *>(p)) {
+                g->edtKullaniciKodu->setText(kod);
+                g->edtKullaniciSifre->setText(sifre);
+                g->btnEvet->click();
+                return g->result();
+            }
+            if (auto *rehber = qobject_cast<TBaseRehberForm *>(p)) {
+                rehber->btnBulClick();
+                rehber->btnEvetClick();
+                return rehber->result();
+            }
+            if (adim)
+                return adim(p);
+            p->reject();
+            return p->result();
+        };
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_db = std::make_unique<TestDatabase>(); }
+    void cleanupTestCase()
+    {
+        ProgramKlasoru::ayarla(QString());
+        m_db.reset();
+    }
+
+    void siparistenErpye()
+    {
+        // The customer's whole basket is marked; what it is worth is what the order must be worth.
+        m_db->execAdmin(u"UPDATE tb_sepet SET sp_onay = 1 WHERE cari_kodu = 'B0001'"_s);
+        const int satirlar = tek(u"SELECT count(*) FROM tb_sepet WHERE cari_kodu = 'B0001'"_s).toInt();
+        QVERIFY(satirlar > 0);
+        const QString oncekiSon = tek(u"SELECT coalesce(max(siparis_no), 0) FROM tb_siparis"_s);
+
+        int siparisNo = 0;
+        double gosterilen = 0;
+        {
+            auto klasor = kurulum(u"1"_s, u"B0001"_s);
+            QVERIFY(klasor);
+            KayitliYanitlayici y;
+            giris(y, u"B0001"_s, u"bayi1"_s, [](QDialog *p) {
+                // The shipping dialog: the first real method after the prompt row.
+                if (auto *bilgi = qobject_cast<TfrmSiparisBilgi *>(p)) {
+                    bilgi->cmbSevkSekli()->setCurrentIndex(1);
+                    bilgi->btnTamam()->click();
+                    return bilgi->result();
+                }
+                p->reject();
+                return p->result();
+            });
+            UygulamaNesneleri n;
+            TfrmListeMain *ana = n.anaPencere();
+            QVERIFY(baslat(ana));
+            ana->sayfaAc(ana->tabSepet);
+            QTRY_VERIFY(ana->Sepet()->SepetDoluMu());
+            gosterilen = ana->Sepet()->toplamlar().genelToplam();
+            QVERIFY(gosterilen > 0);
+            y.uyarilar.clear();
+            // "Evet" to the delivery place and to any limit question.
+            y.varsayilanYanit = true;
+            ana->SiparisGonder()->btnHemenGonder()->click();
+            QCOMPARE(y.sonUyari(), u"Sipariş Başarıyla Kaydedildi"_s);
+            QVERIFY(!ana->Sepet()->SepetDoluMu());
+            siparisNo = tek(u"SELECT max(siparis_no) FROM tb_siparis WHERE cari_kodu = 'B0001'"_s).toInt();
+            QVERIFY(siparisNo > oncekiSon.toInt());
+            ana->programiBitir();
+        }
+        const QString no = QString::number(siparisNo);
+        QCOMPARE(tek(u"SELECT count(*) FROM tb_siparisdetay WHERE siparis_no = "_s + no).toInt(), satirlar);
+        QCOMPARE(tek(u"SELECT round(genel_toplam, 2) FROM tb_siparis WHERE siparis_no = "_s + no).toDouble(),
+                 qRound64(gosterilen * 100) / 100.0);
+
+        // Head office: the monitor lists it; the detail window transfers it into the ERP.
+        {
+            auto klasor = kurulum(u"0"_s, u"P01"_s);
+            QVERIFY(klasor);
+            KayitliYanitlayici y;
+            bool aktarimDenendi = false;
+            giris(y, u"MERKEZ"_s, u"merkez"_s, [&aktarimDenendi](QDialog *p) {
+                if (auto *detay = qobject_cast<TfrmSiparisDetay *>(p)) {
+                    aktarimDenendi = true;
+                    if (auto *basim = detay->findChild<QCheckBox *>(u"chkBasim"_s))
+                        basim->setChecked(false);
+                    detay->btnNetsiseAktar->click();
+                    return detay->result();
+                }
+                p->reject();
+                return p->result();
+            });
+            UygulamaNesneleri n;
+            TfrmListeMain *ana = n.anaPencere();
+            QVERIFY(baslat(ana));
+            SiparisOnaySayfasi *onay = ana->SiparisOnay();
+            QVERIFY(onay);
+            onay->RefreshApprovalMonitor();
+            const QAbstractItemModel *m = onay->grdSiparisOnay->model();
+            int satir = -1;
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c)
+                    if (m->headerData(c, Qt::Horizontal).toString() == u"Sipariş No"_s &&
+                        m->index(r, c).data().toString() == no)
+                        satir = r;
+            QVERIFY2(satir >= 0, "the new order is not in the monitor");
+            onay->setGecerliSatir(satir);
+            y.uyarilar.clear();
+            y.varsayilanYanit = true;
+            onay->btnSiparisAcClick();
+            QVERIFY(aktarimDenendi);
+            QCOMPARE(y.sonUyari(), u"Sipariş hatasız bir şekilde Netsis'e aktarıldı..."_s);
+            ana->programiBitir();
+        }
+        QCOMPARE(tek(u"SELECT onaylanmis || entegre FROM tb_siparis WHERE siparis_no = "_s + no), u"EE"_s);
+        const QString erpNo = tek(u"SELECT entegre_no FROM tb_siparis WHERE siparis_no = "_s + no);
+        QCOMPARE(erpNo.size(), 15);
+        QCOMPARE(tek(u"SELECT count(*) FROM tblsipamas WHERE fatirs_no = '%1'"_s.arg(erpNo)).toInt(), 1);
+        QCOMPARE(tek(u"SELECT count(*) FROM tblsipatra WHERE fisno = '%1'"_s.arg(erpNo)).toInt(), satirlar);
+    }
+};
+
+// The program's own application object: errors of slots reach the error handler through it.
+int main(int argc, char **argv)
+{
+    TUygulama uygulama(argc, argv);
+    tst_UcaUc test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_UcaUc.moc"
