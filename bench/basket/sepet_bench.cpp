@@ -11,6 +11,7 @@
 #include "basket/HizliSiparisIsleyici.h"
 #include "basket/SepetIslemleri.h"
 #include "basket/SiparisEkleYazici.h"
+#include "BenchBaglantisi.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
@@ -61,15 +62,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: qiv_bench_sepet DB CARIKOD LINES QUICKLINES REPEAT < stock codes\n");
         return 2;
     }
-    BaglantiAyarlari a;
-    a.lehce = SqlDialect::Kind::PostgreSql;
-    a.surucu = BaglantiAyarlari::QtSurucusu::QPSQL;
-    a.sunucu = qEnvironmentVariable("QIV_REFDB_HOST", u"127.0.0.1"_s);
-    a.port = qEnvironmentVariableIntValue("QIV_REFDB_PORT");
-    a.kullanici = qEnvironmentVariable("QIV_REFDB_USER");
-    a.sifre = qEnvironmentVariable("QIV_REFDB_PASSWORD");
-    a.veritabani = QString::fromLocal8Bit(argv[1]);
-    a.uygulamaEtiketi = u"SNCCARI.t1.vbench"_s;
+    const BaglantiAyarlari a = BenchBaglantisi(QString::fromLocal8Bit(argv[1]), u"SNCCARI.t1.vbench"_s);
     const QString cari = QString::fromLocal8Bit(argv[2]);
     const int satirSayisi = QByteArray(argv[3]).toInt();
     const int hizliSayisi = QByteArray(argv[4]).toInt();
@@ -148,7 +141,8 @@ int main(int argc, char **argv)
             int eklendi = 0;
             for (const auto &s : rapor)
                 eklendi += s.sonuc != HizliSiparisIsleyici::Sonuc::Reddedildi;
-            std::printf("quick order: %d of %lld lines written\n", eklendi, static_cast<long long>(rapor.size()));
+            std::printf("quick order: %d of %lld lines written\n", eklendi,
+                        static_cast<long long>(rapor.size()));
         }
     }
     yaz("quick order, whole list", hizli);

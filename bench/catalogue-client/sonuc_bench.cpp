@@ -8,6 +8,7 @@
 // _PASSWORD). Each input line is "name|METIN|MARKA|ANAGRUP"; the line "buyuk|…" is the search
 // whose result the memory is measured with. Output: the memory line, then one line per search
 // with rows, median statement ms and median grid ms.
+#include "BenchBaglantisi.h"
 #include "catalogue/SonucIzgarasi.h"
 #include "catalogue/SonucModeli.h"
 #include "db/Baglanti.h"
@@ -68,15 +69,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: qiv_bench_sonuc DB CARIKOD REPEAT < searches\n");
         return 2;
     }
-    BaglantiAyarlari a;
-    a.lehce = SqlDialect::Kind::PostgreSql;
-    a.surucu = BaglantiAyarlari::QtSurucusu::QPSQL;
-    a.sunucu = qEnvironmentVariable("QIV_REFDB_HOST", u"127.0.0.1"_s);
-    a.port = qEnvironmentVariableIntValue("QIV_REFDB_PORT");
-    a.kullanici = qEnvironmentVariable("QIV_REFDB_USER");
-    a.sifre = qEnvironmentVariable("QIV_REFDB_PASSWORD");
-    a.veritabani = QString::fromLocal8Bit(argv[1]);
-    a.uygulamaEtiketi = u"bench"_s;
+    const BaglantiAyarlari a = BenchBaglantisi(QString::fromLocal8Bit(argv[1]), u"bench"_s);
     const QString cari = QString::fromLocal8Bit(argv[2]);
     const int tekrar = qMax(1, QByteArray(argv[3]).toInt());
     Baglanti b(u"bench"_s);

@@ -5,6 +5,7 @@
 // (QIV_REFDB_HOST, _PORT, _USER, _PASSWORD).
 //
 //   qiv_bench_siparis DB [TERMINALS] [OPERATIONS] [KILL_MS]
+#include "BenchBaglantisi.h"
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "SiparisKosusu.h"
@@ -42,15 +43,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: qiv_bench_siparis DB [TERMINALS] [OPERATIONS] [KILL_MS]\n");
         return 2;
     }
-    BaglantiAyarlari a;
-    a.lehce = SqlDialect::Kind::PostgreSql;
-    a.surucu = BaglantiAyarlari::QtSurucusu::QPSQL;
-    a.sunucu = qEnvironmentVariable("QIV_REFDB_HOST", u"127.0.0.1"_s);
-    a.port = qEnvironmentVariableIntValue("QIV_REFDB_PORT");
-    a.kullanici = qEnvironmentVariable("QIV_REFDB_USER");
-    a.sifre = qEnvironmentVariable("QIV_REFDB_PASSWORD");
-    a.veritabani = QString::fromLocal8Bit(argv[1]);
-    a.uygulamaEtiketi = u"bench"_s;
+    const BaglantiAyarlari a = BenchBaglantisi(QString::fromLocal8Bit(argv[1]), u"bench"_s);
 
     Baglanti b(u"bench"_s);
     b.ayarla(a);

@@ -3,6 +3,7 @@
 // version check that ends the program, the exit question, a lost connection repaired through the
 // error handler, and a cancelled login.
 
+#include "AnaPencereOrtami.h"
 #include "app/TfrmListeMain.h"
 #include "app/UygulamaNesneleri.h"
 #include "basket/TBaseRehberForm.h"
@@ -16,7 +17,6 @@
 #include "support/TestDatabase.h"
 #include "support/THataYakalayici.h"
 #include "support/TUygulama.h"
-#include "TestKurulumu.h"
 #include "ui/Mesajlar.h"
 #include "ui/TFormArkaplan.h"
 
@@ -57,35 +57,11 @@ class tst_Baslangic : public QObject
         return kod;
     }
 
-    // An installation of this kind for the test database, in a folder of its own.
     std::unique_ptr<QTemporaryDir> kurulum(const QString &mp, const QString &musteri)
     {
-        auto klasor = std::make_unique<QTemporaryDir>();
-        TestKurulumu k;
-        k.mp = mp;
-        k.musteri = musteri;
-        k.sunucu = m_db->host();
-        k.port = m_db->port();
-        k.kullanici = m_db->user();
-        k.sifre = m_db->password();
-        k.veritabani = m_db->name();
-        if (!klasor->isValid() || !k.yaz(klasor->path()))
-            return {};
-        ProgramKlasoru::ayarla(klasor->path());
-        return klasor;
+        return AnaPencereOrtami::kurulum(*m_db, mp, musteri);
     }
-
-    // Shows the main window and lets its start-up run until it has finished or the window has
-    // closed. True when it finished.
-    static bool baslat(TfrmListeMain *ana)
-    {
-        bool bitti = false;
-        QObject::connect(ana, &TfrmListeMain::baslangicBitti, ana, [&bitti] { bitti = true; });
-        ana->show();
-        if (!QTest::qWaitFor([&] { return bitti || !ana->isVisible(); }, 60'000))
-            return false;
-        return bitti;
-    }
+    static bool baslat(TfrmListeMain *ana) { return AnaPencereOrtami::baslat(ana); }
 
     // Logs in with the code and password; the other modal windows are recorded and closed.
     static void girisYap(KayitliYanitlayici &y, const QString &kod, const QString &sifre)

@@ -3,6 +3,7 @@
 // logs in, finds the order in the approval monitor, opens it and transfers it into the ERP; the
 // order is then "Aktarildi" with its ERP document, and the customer sees it among the approved.
 
+#include "AnaPencereOrtami.h"
 #include "app/TfrmListeMain.h"
 #include "app/UygulamaNesneleri.h"
 #include "basket/SepetSayfasi.h"
@@ -18,7 +19,6 @@
 #include "support/KayitliYanitlayici.h"
 #include "support/TestDatabase.h"
 #include "support/TUygulama.h"
-#include "TestKurulumu.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -41,28 +41,9 @@ class tst_UcaUc : public QObject
 
     std::unique_ptr<QTemporaryDir> kurulum(const QString &mp, const QString &musteri)
     {
-        auto klasor = std::make_unique<QTemporaryDir>();
-        TestKurulumu k;
-        k.mp = mp;
-        k.musteri = musteri;
-        k.sunucu = m_db->host();
-        k.port = m_db->port();
-        k.kullanici = m_db->user();
-        k.sifre = m_db->password();
-        k.veritabani = m_db->name();
-        if (!klasor->isValid() || !k.yaz(klasor->path()))
-            return {};
-        ProgramKlasoru::ayarla(klasor->path());
-        return klasor;
+        return AnaPencereOrtami::kurulum(*m_db, mp, musteri);
     }
-
-    static bool baslat(TfrmListeMain *ana)
-    {
-        bool bitti = false;
-        QObject::connect(ana, &TfrmListeMain::baslangicBitti, ana, [&bitti] { bitti = true; });
-        ana->show();
-        return QTest::qWaitFor([&] { return bitti || !ana->isVisible(); }, 60'000) && bitti;
-    }
+    static bool baslat(TfrmListeMain *ana) { return AnaPencereOrtami::baslat(ana); }
 
     QString tek(const QString &sql) const
     {
