@@ -16,6 +16,7 @@ class QTabWidget;
 class QToolButton;
 class AramaSayfasi;
 class SepetSayfasi;
+class CariSecimPaneli;
 class SiparisGonderimiPaneli;
 class SiparisSayfasi;
 class SiparisOnaySayfasi;
@@ -271,6 +272,10 @@ private:
     AramaSayfasi *m_arama = nullptr;
     SepetSayfasi *m_sepet = nullptr;
     SiparisGonderimiPaneli *m_gonderim = nullptr;
+    // The right side of tabSepet (the basket and its send panel) and the quick customer panel
+    // pnlCari on its left.
+    QWidget *m_sepetAlani = nullptr;
+    CariSecimPaneli *m_cariPaneli = nullptr;
     SiparisSayfasi *m_siparis = nullptr;
     SiparisOnaySayfasi *m_onay = nullptr;
     // Messages, ticker and desktop alerts; work on the session, so they go before it.

@@ -3,6 +3,7 @@
 // not built yet is a named call that does nothing yet (docs/ARCHITECTURE.md lists them).
 
 #include "basket/CariSecim.h"
+#include "basket/CariSecimPaneli.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/VadeUyarilari.h"
 #include "catalogue/AramaSayfasi.h"
@@ -198,9 +199,11 @@ void TfrmListeMain::YetkiVeKilitUyarilari()
             UyariGoster(m_ayarlar->FaturaMesaj);
         return;
     }
-    // The quick-customer panel comes with the basket's customer guide.
-    if (m_ayarlar->SepetRehber_HizliCari)
+    // The quick-customer panel of the basket page, with all of the representative's customers.
+    if (m_ayarlar->SepetRehber_HizliCari) {
         GorunurlukAyarla(this, u"pnlCari"_s, true);
+        m_cariPaneli->CariListeYukle();
+    }
     if (k.Durumu == u"B"_s)
         UyariGoster(u"Müşteri Fatura işlemlerine kilitli"_s);
     else if (k.Durumu == u"C"_s)

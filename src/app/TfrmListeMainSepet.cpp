@@ -2,6 +2,7 @@
 // double-click and Enter, the basket's own "add" and "change quantity".
 
 #include "basket/CariSecim.h"
+#include "basket/CariSecimPaneli.h"
 #include "basket/SepetModeli.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/SiparisEkle.h"
@@ -20,6 +21,7 @@
 #include "ui/Mesajlar.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -38,13 +40,27 @@ void TfrmListeMain::sepetKur()
     m_gonderim = nullptr;
     delete m_sepet;
     m_sepet = nullptr;
+    delete m_cariPaneli;
+    m_cariPaneli = nullptr;
     {
-        auto *duzen = tabSepet->layout() ? tabSepet->layout() : new QVBoxLayout(tabSepet);
-        duzen->setContentsMargins(0, 0, 0, 0);
-        m_sepet = new SepetSayfasi(m_dataModul->dbSirket(), m_oturum->kullanici(), tabSepet);
+        // The quick customer panel on the left (shown for representatives by a server setting),
+        // the basket and its send panel on the right.
+        if (!m_sepetAlani) {
+            auto *yatay = new QHBoxLayout(tabSepet);
+            yatay->setContentsMargins(0, 0, 0, 0);
+            m_sepetAlani = new QWidget(tabSepet);
+            auto *dikey = new QVBoxLayout(m_sepetAlani);
+            dikey->setContentsMargins(0, 0, 0, 0);
+            yatay->addWidget(m_sepetAlani, 1);
+        }
+        m_cariPaneli = new CariSecimPaneli(*m_oturum, tabSepet);
+        m_cariPaneli->setFixedWidth(260);
+        m_cariPaneli->hide();
+        static_cast<QHBoxLayout *>(tabSepet->layout())->insertWidget(0, m_cariPaneli);
+        m_sepet = new SepetSayfasi(m_dataModul->dbSirket(), m_oturum->kullanici(), m_sepetAlani);
         // The page of the work area is tabSepet itself.
         m_sepet->setObjectName(u"pnlSepet"_s);
-        duzen->addWidget(m_sepet);
+        m_sepetAlani->layout()->addWidget(m_sepet);
 
         connect(pgcWorkArea, &QStackedWidget::currentChanged, m_sepet, [this] {
             // Called from page switches outside the event loop's error routing too (the exit

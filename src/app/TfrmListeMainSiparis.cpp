@@ -47,9 +47,9 @@ void TfrmListeMain::siparisGonderimKur()
     };
     m_gonderim =
         new SiparisGonderimiPaneli(m_dataModul->dbSirket(), m_oturum->ayarlar(), m_oturum->kullanici(),
-                                   SiparisGonderimi::sepetSayfasi(*m_sepet), std::move(k), tabSepet);
+                                   SiparisGonderimi::sepetSayfasi(*m_sepet), std::move(k), m_sepetAlani);
     m_gonderim->setObjectName(u"pnlSiparisGonder"_s);
-    tabSepet->layout()->addWidget(m_gonderim);
+    m_sepetAlani->layout()->addWidget(m_gonderim);
     m_oturum->kancalar.sevkiyatYerleriDoldur = [this] {
         m_gonderim->rdoSevkiyatYeri()->LoadShipmentPlaces(m_dataModul->dbSirket(),
                                                           m_oturum->ayarlar().IsCokluSube);
