@@ -9,6 +9,7 @@
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
 #include "ui/Mesajlar.h"
+#include "ui/XlsxOkuyucu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,8 +122,63 @@ QList<HizliSiparisIsleyici::Satir> HizliSiparisIsleyici::Ayristir(const QString 
     return sonuc;
 }
 
+namespace {
+// A code stored as a number cell is read as the digits Excel shows ("4711", not "4711.0").
+QString hucreMetni(const QVariant &hucre)
+{
+    if (hucre.typeId() == QMetaType::Double) {
+        const double d = hucre.toDouble();
+        if (d == std::trunc(d) && std::fabs(d) < 1e15)
+            return QString::number(d, 'f', 0);
+        return QString::number(d, 'g', 15);
+    }
+    if (hucre.typeId() == QMetaType::Bool)
+        return hucre.toBool() ? u"TRUE"_s : u"FALSE"_s;
+    return hucre.toString().trimmed();
+}
+
+// The first sheet of a workbook: column A the code, column B the quantity (a number cell, or a
+// text with a decimal point or comma; empty = 1); further columns are ignored. The first row is
+// a header and skipped when its B cell is a text that is not a number. Rows with A and B empty
+// are skipped; the line numbers are the sheet's row numbers.
+QList<HizliSiparisIsleyici::Satir> excelOku(const QString &yol)
+{
+    QList<HizliSiparisIsleyici::Satir> sonuc;
+    const XlsxOkuyucu okuyucu(yol);
+    for (const XlsxOkuyucu::Satir &satir : okuyucu.satirlar()) {
+        const QVariant b = satir.hucre(1);
+        const QString kod = hucreMetni(satir.hucre(0));
+        const QString miktar = hucreMetni(b);
+        if (kod.isEmpty() && miktar.isEmpty())
+            continue;
+        const bool metin = b.typeId() == QMetaType::QString;
+        if (satir.satirNo == 1 && metin && !miktar.isEmpty() && !miktarOku(miktar))
+            continue;
+        HizliSiparisIsleyici::Satir s;
+        s.satirNo = satir.satirNo;
+        s.kod = kod;
+        if (kod.isEmpty()) {
+            s.hata = u"Kod yok"_s;
+        } else if (b.typeId() == QMetaType::Double) {
+            s.miktar = b.toDouble();
+        } else if (!miktar.isEmpty()) {
+            const auto m = metin ? miktarOku(miktar) : std::nullopt;
+            if (m)
+                s.miktar = *m;
+            else
+                s.hata = u"Miktar okunamadı: "_s + miktar;
+        }
+        sonuc.append(s);
+    }
+    return sonuc;
+}
+} // namespace
+
+// An .xlsx file (by its extension, in any case) is read as a workbook, any other as CSV text.
 QList<HizliSiparisIsleyici::Satir> HizliSiparisIsleyici::DosyaOku(const QString &yol)
 {
+    if (yol.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
+        return excelOku(yol);
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
         throw DosyaHatasi(u"Dosya okunamadı: "_s + yol);

@@ -43,7 +43,9 @@ public:
     // Separators: tab, ';', ',' or blanks; a missing quantity is 1; "2,5" is two and a half.
     // Empty lines are skipped (the numbers of the others stay those of the text).
     static QList<Satir> Ayristir(const QString &metin);
-    // The same lines from a CSV file (UTF-8); DosyaHatasi when it cannot be read.
+    // The same lines from a file: an .xlsx workbook (the first sheet, column A the code, column B
+    // the quantity, the first row skipped when B1 is a text that is not a number) or else a CSV
+    // file (UTF-8); DosyaHatasi when it cannot be read.
     static QList<Satir> DosyaOku(const QString &yol);
 
     // A stock code as it is, else a manufacturer or OEM code that names exactly one product. The

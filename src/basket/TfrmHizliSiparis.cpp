@@ -100,7 +100,7 @@ void TfrmHizliSiparis::DosyadanOku()
                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     pencere.setObjectName(u"OpenDialogCsv"_s);
     pencere.setFileMode(QFileDialog::ExistingFile);
-    pencere.setNameFilter(u"CSV (*.csv *.txt)"_s);
+    pencere.setNameFilter(u"Excel ve CSV (*.xlsx *.csv *.txt)"_s);
     if (ModalGoster(&pencere) != QDialog::Accepted || pencere.selectedFiles().isEmpty())
         return;
     try {

@@ -15,8 +15,10 @@
 #include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <xlsxwriter.h>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +37,25 @@ INSERT INTO tb_stoksabit (stok_kodu, stok_adi, uretici_kodu, br1_payda, br2_payd
 UPDATE tb_stoksabit SET uyari = 'Emin misiniz?' WHERE stok_kodu = 'HZ-D1';
 INSERT INTO tb_stokoem (stok_kodu, oem_marka, oem_no) VALUES ('HZ-005', 'FORD', '4711 22');
 )"_s;
+
+// A workbook whose first sheet has the given rows: a double a number cell, a text a text cell,
+// an invalid value no cell.
+void excelYaz(const QString &yol, const QList<QVariantList> &satirlar)
+{
+    lxw_workbook *k = workbook_new(QFile::encodeName(yol).constData());
+    QVERIFY(k);
+    lxw_worksheet *s = workbook_add_worksheet(k, nullptr);
+    for (int r = 0; r < satirlar.size(); ++r) {
+        for (int c = 0; c < satirlar[r].size(); ++c) {
+            const QVariant &v = satirlar[r][c];
+            if (v.typeId() == QMetaType::Double)
+                worksheet_write_number(s, r, c, v.toDouble(), nullptr);
+            else if (v.isValid())
+                worksheet_write_string(s, r, c, v.toString().toUtf8().constData(), nullptr);
+        }
+    }
+    QCOMPARE(workbook_close(k), LXW_NO_ERROR);
+}
 } // namespace
 
 class TestHizli : public QObject
@@ -141,6 +162,65 @@ private Q_SLOTS:
         QCOMPARE(satirlar[0].kod, u"HZ-001"_s);
         QCOMPARE(satirlar[1].miktar, 1.5);
         QVERIFY_THROWS_EXCEPTION(DosyaHatasi, HizliSiparisIsleyici::DosyaOku(dosya.fileName() + u".yok"_s));
+    }
+
+    // A workbook list: column A the code, B the quantity (a number, a text with a decimal comma,
+    // empty = 1), other columns ignored; a first row whose B is a text that is not a number is a
+    // header; empty rows skipped; the numbers are the sheet's rows.
+    void excelDosyasi_data()
+    {
+        QTest::addColumn<QString>("uzanti");
+        QTest::addColumn<QList<QVariantList>>("satirlar");
+        QTest::addColumn<QStringList>("beklenen");
+        QTest::newRow("başlıklı") << u".xlsx"_s
+                                  << QList<QVariantList>{{u"Kod"_s, u"Miktar"_s},
+                                                         {u"HZ-001"_s, 3.0},
+                                                         {},
+                                                         {u" HZ-005 "_s, u"2,5"_s, u"açıklama"_s},
+                                                         {u"HZ-012"_s},
+                                                         {4711.0, 2.0},
+                                                         {QVariant(), 5.0},
+                                                         {u"HZ-001"_s, u"iki"_s}}
+                                  << QStringList{u"2 HZ-001 3"_s, u"4 HZ-005 2.5"_s,
+                                                 u"5 HZ-012 1"_s, u"6 4711 2"_s,
+                                                 u"7 !Kod yok"_s, u"8 !Miktar okunamadı: iki"_s};
+        // The header rule holds for the first row only; a number as text in B1 is a quantity.
+        QTest::newRow("başlıksız, büyük uzantı")
+            << u".XLSX"_s << QList<QVariantList>{{u"HZ-001"_s, u"1,5"_s}, {u"Kod"_s, u"Miktar"_s}}
+            << QStringList{u"1 HZ-001 1.5"_s, u"2 !Miktar okunamadı: Miktar"_s};
+        QTest::newRow("boş satırdan sonra")
+            << u".Xlsx"_s << QList<QVariantList>{{}, {}, {u"HZ-001"_s, 4.0}} << QStringList{u"3 HZ-001 4"_s};
+    }
+    void excelDosyasi()
+    {
+        QFETCH(QString, uzanti);
+        QFETCH(QList<QVariantList>, satirlar);
+        QFETCH(QStringList, beklenen);
+        QTemporaryDir klasor;
+        const QString yol = klasor.filePath(u"liste"_s + uzanti);
+        excelYaz(yol, satirlar);
+        QStringList okunan;
+        for (const auto &s : HizliSiparisIsleyici::DosyaOku(yol))
+            okunan << QString::number(s.satirNo) + u' ' +
+                          (s.hata.isEmpty() ? s.kod + u' ' + QString::number(s.miktar) : u'!' + s.hata);
+        QCOMPARE(okunan, beklenen);
+    }
+
+    // A file named .xlsx that is no workbook is refused, not read as text.
+    void bozukExcelDosyasi()
+    {
+        QTemporaryDir klasor;
+        const QString yol = klasor.filePath(u"liste.xlsx"_s);
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("HZ-001;2\r\n");
+        f.close();
+        try {
+            HizliSiparisIsleyici::DosyaOku(yol);
+            QFAIL("read");
+        } catch (const DosyaHatasi &h) {
+            QVERIFY2(h.mesaj().startsWith(u"Dosya okunamadı: "_s + yol), qPrintable(h.mesaj()));
+        }
     }
 
     // A list: an existing line updated (its note kept), codes resolved by manufacturer and OEM
