@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QStatusBar;
 class QTabWidget;
@@ -155,6 +156,7 @@ public:
     QTabWidget *pgcPlasiyer = nullptr;
     QWidget *tabSatisDestek = nullptr;
     QTabWidget *pgcSatisDestek = nullptr;
+    QPushButton *btnSiparisIrsaliye = nullptr;
     QWidget *tabSanalPOS = nullptr;
     QTabWidget *pgcSanalPos = nullptr;
     QWidget *TabIade = nullptr;

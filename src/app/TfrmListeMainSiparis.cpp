@@ -12,6 +12,7 @@
 #include "orders/SiparisDetayAktarimi.h"
 #include "orders/SiparisOnaySayfasi.h"
 #include "orders/SiparisSayfasi.h"
+#include "orders/TfrmIrsaliye.h"
 #include "orders/TfrmSiparisDetay.h"
 #include "session/TOturum.h"
 #include "support/THataYakalayici.h"
@@ -19,6 +20,7 @@
 #include "ui/WebGorunum.h"
 
 #include <QLayout>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -101,6 +103,17 @@ void TfrmListeMain::siparisSayfalariKur()
     });
     m_onay->setSiparisAc([this](int siparisNo) { siparisDetayAc(siparisNo); });
     connect(&tmrSiparisOnay, &QTimer::timeout, m_onay, [this] { m_onay->RefreshApprovalMonitor(); });
+
+    // "İşlemler": head office's operations on the ERP's open orders.
+    auto *islemler = new QWidget(pgcSatisDestek);
+    islemler->setObjectName(u"tabIslemler"_s);
+    auto *islemDuzeni = new QVBoxLayout(islemler);
+    btnSiparisIrsaliye = new QPushButton(u"Sipariş İrsaliyeleştirme"_s, islemler);
+    btnSiparisIrsaliye->setObjectName(u"btnSiparisIrsaliye"_s);
+    connect(btnSiparisIrsaliye, &QPushButton::clicked, this, [this] { IrsaliyeAc(*m_oturum, this); });
+    islemDuzeni->addWidget(btnSiparisIrsaliye, 0, Qt::AlignLeft);
+    islemDuzeni->addStretch(1);
+    pgcSatisDestek->addTab(islemler, u"İşlemler"_s);
 }
 
 void TfrmListeMain::siparisOnayOneGetir()

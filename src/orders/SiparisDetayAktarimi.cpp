@@ -3,6 +3,7 @@
 #include "orders/SiparisAktarimi.h"
 #include "orders/SiparisAktarimiGirdisi.h"
 #include "orders/SiparisDetay.h"
+#include "orders/TfrmIrsaliye.h"
 #include "orders/TfrmSiparisDetay.h"
 
 void NetsiseAktar(TOturum &oturum, TfrmSiparisDetay &pencere)
@@ -18,6 +19,11 @@ void NetsiseAktar(TOturum &oturum, TfrmSiparisDetay &pencere)
 
     SiparisAktarimi::Ortam ortam = SiparisAktarimi::OturumOrtami(oturum);
     ortam.baslikKaydet = [&pencere] { pencere.detay().KaydetSubeDepo(); };
+    // "Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?": the order-merging window for
+    // the order's customer with its open lines fetched.
+    ortam.irsaliyeAc = [&oturum, &pencere](const QString &cariKodu) {
+        IrsaliyeAc(oturum, &pencere, cariKodu);
+    };
     SiparisAktarimi aktarim(ortam);
     try {
         switch (aktarim.TransferOrderToErp(girdi)) {
