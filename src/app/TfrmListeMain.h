@@ -157,6 +157,8 @@ public:
     QWidget *tabSatisDestek = nullptr;
     QTabWidget *pgcSatisDestek = nullptr;
     QPushButton *btnSiparisIrsaliye = nullptr;
+    QPushButton *btnSiparisKapama = nullptr;
+    QPushButton *btnMarkaSiparisKapama = nullptr;
     QWidget *tabSanalPOS = nullptr;
     QTabWidget *pgcSanalPos = nullptr;
     QWidget *TabIade = nullptr;

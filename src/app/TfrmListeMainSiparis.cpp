@@ -14,13 +14,16 @@
 #include "orders/SiparisSayfasi.h"
 #include "orders/TfrmIrsaliye.h"
 #include "orders/TfrmSiparisDetay.h"
+#include "orders/TfrmSiparisKapama.h"
 #include "session/TOturum.h"
 #include "support/THataYakalayici.h"
 #include "TfrmListeMain.h"
+#include "ui/Mesajlar.h"
 #include "ui/WebGorunum.h"
 
 #include <QLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -112,6 +115,19 @@ void TfrmListeMain::siparisSayfalariKur()
     btnSiparisIrsaliye->setObjectName(u"btnSiparisIrsaliye"_s);
     connect(btnSiparisIrsaliye, &QPushButton::clicked, this, [this] { IrsaliyeAc(*m_oturum, this); });
     islemDuzeni->addWidget(btnSiparisIrsaliye, 0, Qt::AlignLeft);
+    btnSiparisKapama = new QPushButton(u"Sipariş Kapatma"_s, islemler);
+    btnSiparisKapama->setObjectName(u"btnSiparisKapama"_s);
+    connect(btnSiparisKapama, &QPushButton::clicked, this, [this] { SiparisKapamaAc(*m_oturum, this); });
+    islemDuzeni->addWidget(btnSiparisKapama, 0, Qt::AlignLeft);
+    btnMarkaSiparisKapama = new QPushButton(u"Marka Bazında Sipariş Kapatma"_s, islemler);
+    btnMarkaSiparisKapama->setObjectName(u"btnMarkaSiparisKapama"_s);
+    connect(btnMarkaSiparisKapama, &QPushButton::clicked, this, [this] {
+        // The brand window opens without the screen dimming behind it.
+        ModalKancalariKur({}, {});
+        const auto geriKur = qScopeGuard([this] { ModalKancalariniKur(); });
+        MarkaSiparisKapamaAc(*m_oturum, this);
+    });
+    islemDuzeni->addWidget(btnMarkaSiparisKapama, 0, Qt::AlignLeft);
     islemDuzeni->addStretch(1);
     pgcSatisDestek->addTab(islemler, u"İşlemler"_s);
 }
