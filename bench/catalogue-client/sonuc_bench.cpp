@@ -7,7 +7,11 @@
 // Connection facts come from the environment of scripts/refdb env (QIV_REFDB_HOST, _PORT, _USER,
 // _PASSWORD). Each input line is "name|METIN|MARKA|ANAGRUP"; the line "buyuk|…" is the search
 // whose result the memory is measured with. Output: the memory line, then one line per search
-// with rows, median statement ms and median grid ms.
+// with rows, the median time of the same call through libpq as psql makes it (PQexec, every row
+// received; run over the same connection facts, alternating with the client's statement, so
+// that both see the same load of a shared machine), the median statement ms, their ratio and the
+// median grid ms; the ratio is the median of the ratios of each pair. Then the CPU time this
+// program spent in each: the work the client adds to the server's.
 #include "BenchBaglantisi.h"
 #include "catalogue/SonucIzgarasi.h"
 #include "catalogue/SonucModeli.h"
@@ -16,6 +20,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <libpq-fe.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,6 +41,15 @@ long rssKb()
         if (s.startsWith("VmRSS:"))
             return s.mid(6).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+// CPU time of this process in ms: the client's own share of a call, which the load of a shared
+// machine moves far less than the wall-clock time.
+double islemciMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 double ortanca(QList<double> v)
@@ -59,6 +74,20 @@ void ara(Sorgu &q, const QStringList &p, const QString &cari)
     q.ac();
 }
 
+// The call psql makes for the same search, with the values the client binds.
+QByteArray psqlCagrisi(PGconn *pg, const QStringList &p, const QString &cari)
+{
+    auto lit = [pg](const QString &s) {
+        const QByteArray u = s.toUtf8();
+        char *e = PQescapeLiteral(pg, u.constData(), size_t(u.size()));
+        const QByteArray r(e);
+        PQfreemem(e);
+        return r;
+    };
+    return "SELECT * FROM ap_liste(" + lit(p.value(1)) + ',' + lit(p.value(2)) + ',' + lit(cari) + ',' +
+           lit(p.value(3)) + ",'','','','','','','',false,false,false)";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -75,6 +104,16 @@ int main(int argc, char **argv)
     Baglanti b(u"bench"_s);
     b.ayarla(a);
     b.ac();
+    const QByteArray port = QByteArray::number(a.port), sunucu = a.sunucu.toUtf8(),
+                     kullanici = a.kullanici.toUtf8(), sifre = a.sifre.toUtf8(), vt = a.veritabani.toUtf8();
+    const char *anahtarlar[] = {"host", "port", "user", "password", "dbname", nullptr};
+    const char *degerler[] = {sunucu.constData(), port.constData(), kullanici.constData(),
+                              sifre.constData(),  vt.constData(),   nullptr};
+    PGconn *pg = PQconnectdbParams(anahtarlar, degerler, 0);
+    if (PQstatus(pg) != CONNECTION_OK) {
+        std::fprintf(stderr, "libpq: %s", PQerrorMessage(pg));
+        return 1;
+    }
 
     const QString deyim = u"EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
                           u":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"_s;
@@ -117,28 +156,48 @@ int main(int argc, char **argv)
         izgara.temizle();
     }
 
-    std::printf("%-32s %7s %14s %10s\n", "search", "rows", "statement ms", "grid ms");
+    std::printf("%-32s %7s %10s %14s %7s %10s %10s %10s\n", "search", "rows", "libpq ms", "statement ms",
+                "ratio", "grid ms", "libpq cpu", "stmt cpu");
     for (const QStringList &p : std::as_const(aramalar)) {
-        QList<double> deyimMs, izgaraMs;
+        QList<double> pgMs, deyimMs, izgaraMs, oranlar, pgCpu, deyimCpu;
         int satir = 0;
+        const QByteArray cagri = psqlCagrisi(pg, p, cari);
         for (int i = 0; i <= tekrar; ++i) {
             QElapsedTimer t;
+            double c = islemciMs();
             t.start();
+            PGresult *r = PQexec(pg, cagri.constData());
+            const double l = t.nsecsElapsed() / 1e6;
+            const double lc = islemciMs() - c;
+            if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+                std::fprintf(stderr, "libpq: %s", PQresultErrorMessage(r));
+                return 1;
+            }
+            PQclear(r);
+            c = islemciMs();
+            t.restart();
             Sorgu q(b, deyim);
             ara(q, p, cari);
             const double d = t.nsecsElapsed() / 1e6;
+            const double dc = islemciMs() - c;
             t.restart();
             izgara.doldur(q);
             izgara.grab();
             const double g = t.nsecsElapsed() / 1e6;
             satir = q.satirSayisi();
             if (i > 0) { // the first run warms the server's and the program's caches
+                pgMs << l;
+                pgCpu << lc;
+                deyimCpu << dc;
+                oranlar << d / l;
                 deyimMs << d;
                 izgaraMs << g;
             }
         }
-        std::printf("%-32s %7d %14.1f %10.1f\n", qPrintable(p.first()), satir, ortanca(deyimMs),
-                    ortanca(izgaraMs));
+        std::printf("%-32s %7d %10.1f %14.1f %7.2f %10.1f %10.1f %10.1f\n", qPrintable(p.first()), satir,
+                    ortanca(pgMs), ortanca(deyimMs), ortanca(oranlar), ortanca(izgaraMs), ortanca(pgCpu),
+                    ortanca(deyimCpu));
     }
+    PQfinish(pg);
     return 0;
 }

@@ -3,9 +3,11 @@
 #include "db/Baglanti.h"
 #include "db/VeritabaniHatasi.h"
 
+#include <array>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -73,32 +75,86 @@ void SonucKumesi::oku(Baglanti &baglanti, QSqlQuery &sorgu)
     kumeOku(baglanti, sorgu, m_alanlar, m_satirlar);
 }
 
+namespace {
+
+// Texts that repeat down a column (brand, unit, stock states, remarks) are kept once: a row shares
+// the copy an earlier row holds and the driver's fresh copy is freed at once, while it is still
+// in the allocator's cache. A large result then keeps far fewer heap blocks, which cost pages
+// faulted in while reading and frees when it is dropped (and memory while it is shown). A column
+// whose values hardly repeat (codes, names) is looked at no longer after a short trial.
+class TekrarOnbellegi
+{
+public:
+    void uygula(QVariant &deger)
+    {
+        if (m_kapali || deger.isNull() || deger.metaType() != QMetaType::fromType<QString>())
+            return;
+        const QString &metin = *static_cast<const QString *>(deger.constData());
+        if (metin.isEmpty()) // an empty text holds no block
+            return;
+        for (const QVariant &onceki : m_son)
+            if (*static_cast<const QString *>(onceki.constData()) == metin) {
+                deger = onceki;
+                ++m_isabet;
+                return denemeBitti();
+            }
+        m_son[m_sira] = deger;
+        m_sira = (m_sira + 1) % int(m_son.size());
+        denemeBitti();
+    }
+
+private:
+    void denemeBitti()
+    {
+        if (++m_deneme == denemeBoyu && m_isabet < denemeBoyu / 4)
+            m_kapali = true;
+    }
+
+    static constexpr int denemeBoyu = 64;
+    std::array<QVariant, 8> m_son{QString(), QString(), QString(), QString(),
+                                  QString(), QString(), QString(), QString()};
+    int m_sira = 0;
+    int m_deneme = 0;
+    int m_isabet = 0;
+    bool m_kapali = false;
+};
+
+} // namespace
+
 void SonucKumesi::kumeOku(Baglanti &baglanti, QSqlQuery &sorgu, QSqlRecord &alanlar,
                           QList<QList<QVariant>> &satirlar)
 {
     alanlar = sorgu.record();
     satirlar.clear();
+    if (sorgu.size() > 0)
+        satirlar.reserve(sorgu.size());
     const int n = alanlar.count();
     // QODBC delivers SQL_BIT columns (SQL Server bit, PostgreSQL boolean) as integers; they are
     // booleans. The ODBC type code of SQL_BIT is -7; QPSQL's type ids are positive OIDs.
     constexpr int odbcBit = -7;
     QList<int> bitler;
+    QList<int> metinler;
     for (int i = 0; i < n; ++i) {
-        if (alanlar.field(i).typeID() == odbcBit) {
+        const QSqlField f = alanlar.field(i);
+        if (f.typeID() == odbcBit) {
             bitler << i;
-            QSqlField f = alanlar.field(i);
-            f.setMetaType(QMetaType::fromType<bool>());
-            alanlar.replace(i, f);
+            QSqlField b = f;
+            b.setMetaType(QMetaType::fromType<bool>());
+            alanlar.replace(i, b);
+        } else if (f.metaType() == QMetaType::fromType<QString>()) {
+            metinler << i;
         }
     }
+    std::vector<TekrarOnbellegi> onbellek(metinler.size());
     while (sorgu.next()) {
-        QList<QVariant> satir;
-        satir.reserve(n);
+        QList<QVariant> satir(n);
+        QVariant *p = satir.data();
         for (int i = 0; i < n; ++i)
-            satir.append(sorgu.value(i));
+            p[i] = sorgu.value(i);
         for (int i : bitler)
-            satir[i] =
-                satir[i].isNull() ? QVariant(QMetaType::fromType<bool>()) : QVariant(satir[i].toBool());
+            p[i] = p[i].isNull() ? QVariant(QMetaType::fromType<bool>()) : QVariant(p[i].toBool());
+        for (qsizetype k = 0; k < metinler.size(); ++k)
+            onbellek[k].uygula(p[metinler[k]]);
         satirlar.append(std::move(satir));
     }
     if (sorgu.lastError().isValid())
