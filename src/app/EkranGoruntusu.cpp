@@ -13,7 +13,9 @@
 #include "KonsolYanitlayici.h"
 #include "messages/TfrmBildirim.h"
 #include "orders/SiparisOnaySayfasi.h"
+#include "orders/TfrmIrsaliye.h"
 #include "orders/TfrmSiparisDetay.h"
+#include "orders/TfrmSiparisKapama.h"
 #include "orders/TfrmSiparisKilit.h"
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
@@ -174,6 +176,20 @@ bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, cons
     TfrmSiparisKilit kilit(db, oturum.kullanici().KullaniciKodu, u"H"_s, u"1001"_s, QString(), ana);
     tamam &= kaydet(&kilit, klasor, u"siparis-kilit"_s);
     kilit.hide();
+
+    // The ERP's open orders of the first demo customer: merging into a waybill, and closing.
+    TfrmIrsaliye irsaliye(IrsaliyeOlusturma::OturumOrtami(oturum), ana);
+    irsaliye.Hazirla(u"B0001"_s, false);
+    irsaliye.resize(1400, 700);
+    tamam &= kaydet(&irsaliye, klasor, u"irsaliye"_s);
+    irsaliye.hide();
+
+    TfrmSiparisKapama kapama(SiparisKapama::OturumOrtami(oturum), TfrmSiparisKapama::Tur::Siparis, ana);
+    kapama.edtCariKodu->setText(u"B0001"_s);
+    kapama.btnStoklariGetirClick();
+    kapama.resize(1400, 650);
+    tamam &= kaydet(&kapama, klasor, u"siparis-kapama"_s);
+    kapama.hide();
     return tamam;
 }
 
