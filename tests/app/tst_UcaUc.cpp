@@ -158,6 +158,9 @@ private Q_SLOTS:
             QVERIFY(baslat(ana));
             SiparisOnaySayfasi *onay = ana->SiparisOnay();
             QVERIFY(onay);
+            // The monitor reads itself again every minute for head office.
+            QVERIFY(ana->tmrSiparisOnay.isActive());
+            QCOMPARE(ana->tmrSiparisOnay.interval(), 60'000);
             onay->RefreshApprovalMonitor();
             const QAbstractItemModel *m = onay->grdSiparisOnay->model();
             int satir = -1;
