@@ -353,6 +353,14 @@ void TfrmSiparisDetay::baslikGoster()
     edtPlasiyer->setText(b.plasiyermi);
     edtPlasiyerKodu->setText(b.plasiyerKodu);
     edtNot->setText(b.siparisNot);
+    // Orders sent from the basket carry the balance-tracking choice of the shipping dialog in the
+    // same column; it is shown with that dialog's own caption rather than as an empty choice.
+    if (cmbSevkiyatTipi->findData(b.sevkTipi) < 0 && !b.sevkTipi.isEmpty()) {
+        const QString baslik = b.sevkTipi == u"BVAR"_s   ? u"BAKİYE TAKİBİ VAR"_s
+                               : b.sevkTipi == u"BYOK"_s ? u"BAKİYE TAKİBİ YAPILMASIN"_s
+                                                         : b.sevkTipi;
+        cmbSevkiyatTipi->addItem(baslik, b.sevkTipi);
+    }
     cmbSevkiyatTipi->setCurrentIndex(cmbSevkiyatTipi->findData(b.sevkTipi));
     edtSevk->setText(b.sevkFirma);
     // Showing the stored values is no edit of them.

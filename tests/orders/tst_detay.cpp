@@ -288,6 +288,16 @@ private Q_SLOTS:
         QCOMPARE(f.edtCariKodu->text(), u"B0001"_s);
         QCOMPARE(f.cmbSevkiyatTipi->currentText(), u"ACİL SEVKİYAT"_s);
         QCOMPARE(f.edtSevk->text(), u"KARGO"_s);
+        {
+            // An order sent from the basket carries the balance-tracking choice in that column.
+            deger(u"update tb_siparis set sevktipi = 'BVAR' where siparis_no = %1 returning siparis_no"_s.arg(
+                no));
+            TfrmSiparisDetay g(p->oturum, no);
+            g.show();
+            QCOMPARE(g.cmbSevkiyatTipi->currentText(), u"BAKİYE TAKİBİ VAR"_s);
+            deger(
+                u"update tb_siparis set sevktipi = 'A' where siparis_no = %1 returning siparis_no"_s.arg(no));
+        }
         QCOMPARE(f.edtDepoKodu->value(), 1);
         QVERIFY(!f.detay().subeDepoDegisti());
 
