@@ -209,7 +209,7 @@ void SiparisDetay::RecalculateOrderTotals()
     Sorgu u(m_baglanti, u"update tb_siparis set brut_toplam=:brut_toplam,kdv=:kdv,"
                         u"genel_toplam=:genel_toplam,iskonto=:iskonto,genel_isk1t=:genel_isk1t,"
                         u"genel_isk2t=:genel_isk2t,genel_isk3t=:genel_isk3t,sube_kodu=:sube_kodu,"
-                        u"depo_kodu=:depo_kodu where siparis_no=:siparis_no"_s);
+                        u"depo_kodu=:depo_kodu where siparis_no=:siparis_no and onaylanmis='H'"_s);
     u.bagla(u"brut_toplam"_s, brut);
     u.bagla(u"kdv"_s, kdv);
     u.bagla(u"genel_toplam"_s, (brut - iskonto) + kdv);
@@ -220,14 +220,28 @@ void SiparisDetay::RecalculateOrderTotals()
     u.bagla(u"sube_kodu"_s, m_baslik.subeKodu);
     u.bagla(u"depo_kodu"_s, m_baslik.depoKodu);
     u.bagla(u"siparis_no"_s, m_siparisNo);
-    u.calistirTekSatir();
+    // The totals of an order that has moved on (transferred, deleted) are not touched.
+    if (u.calistir() != 1)
+        throw SiparisDegistiHatasi();
     m_subeDepoDegisti = false;
+}
+
+void SiparisDetay::bekleyenSiparisiKilitle()
+{
+    // An update takes the row lock on every server; it waits for a transfer that holds it and
+    // then finds the order moved on.
+    Sorgu k(m_baglanti, u"update tb_siparis set siparis_no=siparis_no where siparis_no=:siparis_no "
+                        u"and onaylanmis='H'"_s);
+    k.bagla(u"siparis_no"_s, m_siparisNo);
+    if (k.calistir() != 1)
+        throw SiparisDegistiHatasi();
 }
 
 void SiparisDetay::KalemGuncelle(const KalemDegisikligi &d)
 {
     {
         IslemKapsami islem(m_baglanti);
+        bekleyenSiparisiKilitle();
         Sorgu u(m_baglanti, u"update  tb_siparisdetay set"
                             u"     miktar=:miktar,"
                             u"     ISK1 =:ISK1,"
@@ -254,6 +268,7 @@ void SiparisDetay::KalemSil(int inckeyno)
 {
     {
         IslemKapsami islem(m_baglanti);
+        bekleyenSiparisiKilitle();
         Sorgu s(m_baglanti,
                 u"DELETE FROM tb_siparisdetay where inckeyno=:inckeyno and siparis_no=:siparis_no"_s);
         s.bagla(u"inckeyno"_s, inckeyno);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/QivHata.h"
+
 #include <optional>
 #include <QDate>
 #include <QList>
@@ -7,6 +9,17 @@
 #include <QVariant>
 
 class Baglanti;
+
+// A change refused because the order is no longer waiting (another user transferred, deleted or
+// changed it meanwhile).
+class SiparisDegistiHatasi : public QivHata
+{
+public:
+    SiparisDegistiHatasi()
+        : QivHata(QStringLiteral("Sipariş başka bir kullanıcı tarafından değiştirilmiş."),
+                  QStringLiteral("ESiparisDegisti"))
+    {}
+};
 
 // The rules of the order detail window for one order, apart from the widgets: loading the
 // header and the lines, the customer balance, the profitability letter, the totals, the line
@@ -122,10 +135,13 @@ public:
 
     // Computes the totals from the lines and saves them with the branch and warehouse into the
     // header row, then re-reads the header. Runs inside the caller's transaction when there is one.
+    // Only a waiting order is written; SiparisDegistiHatasi when it has moved on.
     void RecalculateOrderTotals();
 
     // "Stok Güncelleme" and "Satir Sil": the line change and the header totals in one transaction;
-    // on an error nothing of either is kept and the error is thrown.
+    // on an error nothing of either is kept and the error is thrown. The order must still be
+    // waiting: its header row is locked first, and an order another user has transferred or
+    // deleted meanwhile is left alone (SiparisDegistiHatasi).
     void KalemGuncelle(const KalemDegisikligi &degisiklik);
     void KalemSil(int inckeyno);
 
@@ -143,6 +159,8 @@ public:
     Sonuc SiparisSil(const QString &kullaniciKodu);
 
 private:
+    // Locks the header row of the order while it is still waiting; SiparisDegistiHatasi otherwise.
+    void bekleyenSiparisiKilitle();
     Baglanti &m_baglanti;
     int m_siparisNo;
     Baslik m_baslik;

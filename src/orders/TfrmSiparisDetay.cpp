@@ -444,13 +444,19 @@ void TfrmSiparisDetay::grdKalemDblClick(const QModelIndex &index)
     if (ModalGoster(pencere.get()) == QDialog::Accepted) {
         try {
             m_detay.KalemGuncelle(pencere->degisiklik());
+        } catch (const SiparisDegistiHatasi &hata) {
+            UyariGoster(hata.mesaj(), 1);
         } catch (const QivHata &) {
             UyariGoster(u"İşlem Tamamlanamadı.."_s, 1);
         }
         m_detay.BaslikOku();
     } else {
         // Nothing changed: the totals are computed again from the lines as they stand.
-        m_detay.RecalculateOrderTotals();
+        try {
+            m_detay.RecalculateOrderTotals();
+        } catch (const SiparisDegistiHatasi &hata) {
+            UyariGoster(hata.mesaj(), 1);
+        }
         m_detay.BaslikOku();
     }
     m_detay.KalemleriOku();
@@ -467,6 +473,9 @@ void TfrmSiparisDetay::SatirSil()
     if (OnaySor(u"Satır silinecek eminmisiniz..."_s)) {
         try {
             m_detay.KalemSil(m_detay.kalemler().at(index.row()).inckeyno);
+        } catch (const SiparisDegistiHatasi &hata) {
+            UyariGoster(hata.mesaj(), 1);
+            m_detay.BaslikOku();
         } catch (const QivHata &hata) {
             UyariGoster(u"Hata : "_s + hata.mesaj(), 1);
             m_detay.BaslikOku();

@@ -569,6 +569,51 @@ private Q_SLOTS:
                        u"from tb_siparis where siparis_no=%1"_s.arg(no)),
                  onceki);
     }
+
+    // A line change or delete on an order another user has transferred meanwhile changes
+    // neither the line nor the header's totals, and says so.
+    void aktarilmisSipariseKalemDegisikligi_data()
+    {
+        QTest::addColumn<QString>("surucu");
+        QTest::addColumn<bool>("sil");
+        for (const QString &s : {u"QPSQL"_s, u"QODBC"_s}) {
+            QTest::addRow("%s güncelle", qPrintable(s)) << s << false;
+            QTest::addRow("%s sil", qPrintable(s)) << s << true;
+        }
+    }
+    void aktarilmisSipariseKalemDegisikligi()
+    {
+        QFETCH(QString, surucu);
+        QFETCH(bool, sil);
+        auto p = giris(surucu);
+        const int no = siparis({{.stok = stok(1), .miktar = 2, .brut = 100, .net = 100},
+                                {.stok = stok(2), .miktar = 1, .brut = 50, .net = 50}});
+        SiparisDetay d(p->modul.dbSirket(), no);
+        QVERIFY(d.LoadOrder());
+        const int ilk = d.kalemler().first().inckeyno;
+        deger(u"update tb_siparis set onaylanmis='E', entegre='E', entegre_no='X1' "
+              u"where siparis_no=%1 returning siparis_no"_s.arg(no));
+        const QString once = deger(u"select concat(brut_toplam, '/', genel_toplam, '/', "
+                                   u"(select count(*) from tb_siparisdetay where siparis_no=%1), '/', "
+                                   u"(select miktar from tb_siparisdetay where inckeyno=%2)) "
+                                   u"from tb_siparis where siparis_no=%1"_s.arg(no)
+                                       .arg(ilk));
+        if (sil) {
+            QVERIFY_THROWS_EXCEPTION(SiparisDegistiHatasi, d.KalemSil(ilk));
+        } else {
+            SiparisDetay::KalemDegisikligi k;
+            k.inckeyno = ilk;
+            k.miktar = 7;
+            QVERIFY_THROWS_EXCEPTION(SiparisDegistiHatasi, d.KalemGuncelle(k));
+        }
+        QVERIFY_THROWS_EXCEPTION(SiparisDegistiHatasi, d.RecalculateOrderTotals());
+        QCOMPARE(deger(u"select concat(brut_toplam, '/', genel_toplam, '/', "
+                       u"(select count(*) from tb_siparisdetay where siparis_no=%1), '/', "
+                       u"(select miktar from tb_siparisdetay where inckeyno=%2)) "
+                       u"from tb_siparis where siparis_no=%1"_s.arg(no)
+                           .arg(ilk)),
+                 once);
+    }
 };
 
 QTEST_MAIN(tst_Detay)
