@@ -230,7 +230,7 @@ void SiparisDetay::bekleyenSiparisiKilitle()
 {
     // An update takes the row lock on every server; it waits for a transfer that holds it and
     // then finds the order moved on.
-    Sorgu k(m_baglanti, u"update tb_siparis set siparis_no=siparis_no where siparis_no=:siparis_no "
+    Sorgu k(m_baglanti, u"update tb_siparis set kilitli=kilitli where siparis_no=:siparis_no "
                         u"and onaylanmis='H'"_s);
     k.bagla(u"siparis_no"_s, m_siparisNo);
     if (k.calistir() != 1)
