@@ -10,26 +10,27 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void goster(const ErpUyari &uyari, const QString &metin)
+void ErpUyariGoster(const ErpUyari &uyari, const QString &metin, int tur)
 {
     if (uyari)
-        uyari(metin, 1);
+        uyari(metin, tur);
     else
-        UyariGoster(metin, 1);
+        UyariGoster(metin, tur);
 }
 
-} // namespace
+bool ErpOnaySor(const ErpOnay &onay, const QString &metin)
+{
+    return onay ? onay(metin) : OnaySor(metin);
+}
 
 std::unique_ptr<ErpKernel> KernelCreate(Baglanti &erp, const QString &basimDosyasi, const ErpUyari &uyari)
 {
     try {
         return std::make_unique<VtErpKernel>(erp, basimDosyasi);
     } catch (const QivHata &h) {
-        goster(uyari, u"NetopenX ayarları bulunamıyor..."_s + h.mesaj());
+        ErpUyariGoster(uyari, u"NetopenX ayarları bulunamıyor..."_s + h.mesaj());
     } catch (const std::exception &h) {
-        goster(uyari, u"NetopenX ayarları bulunamıyor..."_s + QString::fromUtf8(h.what()));
+        ErpUyariGoster(uyari, u"NetopenX ayarları bulunamıyor..."_s + QString::fromUtf8(h.what()));
     }
     return nullptr;
 }
@@ -41,7 +42,7 @@ std::unique_ptr<ErpSirket> SirketCreate(ErpKernel &kernel, const TProperties &ay
         return kernel.sirketAc(0, ayarlar.AktarimSirketi, u"TEMELSET"_s, QString(), kullanici.TicarisetUser,
                                kullanici.TicarisetPassword, sube);
     } catch (const QivHata &h) {
-        goster(uyari, u"Netsis Hata : "_s + h.mesaj());
+        ErpUyariGoster(uyari, u"Netsis Hata : "_s + h.mesaj());
     }
     return nullptr;
 }

@@ -14,6 +14,11 @@ class TProperties;
 // The four steps every ERP action takes: a kernel, the company for a branch, and their release.
 // The messages go through the given function (kind 1 caution), UyariGoster when none is given.
 using ErpUyari = std::function<void(const QString &metin, int tur)>;
+using ErpOnay = std::function<bool(const QString &metin)>;
+
+// The message or question of an ERP action through its function, else UyariGoster / OnaySor.
+void ErpUyariGoster(const ErpUyari &uyari, const QString &metin, int tur = 1);
+bool ErpOnaySor(const ErpOnay &onay, const QString &metin);
 
 // A kernel on the ERP connection (opened when it is not). On failure: "NetopenX ayarları
 // bulunamıyor..." followed directly by the error text, and nullptr; the caller ends its action.

@@ -6,11 +6,11 @@
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "erp/ErpHatasi.h"
+#include "erp/ErpIslemleri.h"
 #include "orders/IrsaliyeKontrolFisi.h"
 #include "orders/SiparisAktarimi.h"
 #include "session/TOturum.h"
 #include "session/TProgramUser.h"
-#include "ui/Mesajlar.h"
 
 #include <memory>
 #include <QLocale>
@@ -139,15 +139,12 @@ IrsaliyeOlusturma::Ortam IrsaliyeOlusturma::OturumOrtami(TOturum &oturum)
 
 void IrsaliyeOlusturma::uyari(const QString &metin, int tur) const
 {
-    if (m_ortam.uyari)
-        m_ortam.uyari(metin, tur);
-    else
-        UyariGoster(metin, tur);
+    ErpUyariGoster(m_ortam.uyari, metin, tur);
 }
 
 bool IrsaliyeOlusturma::onay(const QString &metin) const
 {
-    return m_ortam.onay ? m_ortam.onay(metin) : OnaySor(metin);
+    return ErpOnaySor(m_ortam.onay, metin);
 }
 
 void IrsaliyeOlusturma::erpAc() const

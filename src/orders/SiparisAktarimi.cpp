@@ -6,9 +6,9 @@
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "erp/ErpHatasi.h"
+#include "erp/ErpIslemleri.h"
 #include "session/TOturum.h"
 #include "session/TProgramUser.h"
-#include "ui/Mesajlar.h"
 
 #include <memory>
 #include <vector>
@@ -139,15 +139,12 @@ SiparisAktarimi::Ortam SiparisAktarimi::OturumOrtami(TOturum &oturum)
 
 void SiparisAktarimi::uyari(const QString &metin, int tur) const
 {
-    if (m_ortam.uyari)
-        m_ortam.uyari(metin, tur);
-    else
-        UyariGoster(metin, tur);
+    ErpUyariGoster(m_ortam.uyari, metin, tur);
 }
 
 bool SiparisAktarimi::onay(const QString &metin) const
 {
-    return m_ortam.onay ? m_ortam.onay(metin) : OnaySor(metin);
+    return ErpOnaySor(m_ortam.onay, metin);
 }
 
 SiparisAktarimi::Sonuc SiparisAktarimi::TransferOrderToErp(SiparisAktarimiGirdisi &g)

@@ -8,10 +8,10 @@
 #include "db/SqlDialect.h"
 #include "db/TDataListeModul.h"
 #include "erp/ErpHatasi.h"
+#include "erp/ErpIslemleri.h"
 #include "session/TOturum.h"
 #include "session/TProgramUser.h"
 #include "ui/Araclar.h"
-#include "ui/Mesajlar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -183,15 +183,12 @@ std::unique_ptr<Sorgu> SiparisKapama::AcikSatirlar(Secim secim, const QString &d
 
 void SiparisKapama::uyari(const QString &metin, int tur) const
 {
-    if (m_ortam.uyari)
-        m_ortam.uyari(metin, tur);
-    else
-        UyariGoster(metin, tur);
+    ErpUyariGoster(m_ortam.uyari, metin, tur);
 }
 
 bool SiparisKapama::onay(const QString &metin) const
 {
-    return m_ortam.onay ? m_ortam.onay(metin) : OnaySor(metin);
+    return ErpOnaySor(m_ortam.onay, metin);
 }
 
 SiparisKapama::Sonuc SiparisKapama::CloseOrderLines(bool listeAcik, int listeSatirSayisi,
