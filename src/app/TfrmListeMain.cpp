@@ -304,10 +304,12 @@ void TfrmListeMain::ProgramClose()
         t->stop();
     if (m_oturum)
         m_oturum->TimerVersiyonKontrol.stop();
+    // The logout needs the company connection: it goes first.
+    if (m_oturum)
+        m_oturum->OturumuKapat();
     if (m_dataModul)
         m_dataModul->dbSirket().kapat();
     if (m_oturum) {
-        m_oturum->OturumuKapat();
         m_mesajlar.reset();
         m_oturum.reset();
     }

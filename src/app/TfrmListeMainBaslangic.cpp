@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QToolButton>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -85,11 +86,19 @@ bool TfrmListeMain::GirisBasariliMi()
     return false;
 }
 
-// 3. After a login with the distributor's initial password: the password change, forced.
+// 3. After a login with the distributor's initial password: the password change, forced. Until
+// it is done the server allows nothing else, so a customer installation's customer is loaded
+// only now.
 void TfrmListeMain::SifreDegisimZorunlu()
 {
-    if (m_oturum->SifreDegistirZorunlu)
-        SifreDegistir(true);
+    if (!m_oturum->SifreDegistirZorunlu)
+        return;
+    SifreDegistir(true);
+    m_oturum->SifreDegistirZorunlu = false;
+    if (!m_oturum->MusteriYuklenecek.isEmpty()) {
+        const QString kod = std::exchange(m_oturum->MusteriYuklenecek, QString());
+        m_oturum->MusteriYukle(kod, m_oturum->kullanici().TerninalNo);
+    }
 }
 
 // 4. The start-up message of the day.

@@ -97,7 +97,7 @@ void SepetIslemleri::cariDegistir(const QString &yeniCariKod, bool tumu) const
     Sorgu q(m_baglanti, u"EXEC ap_SepetCariDegisim :EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet"_s);
     q.bagla(u"EskiCariKod"_s, m_kullanici.CariKodu)
         .bagla(u"YeniCariKod"_s, yeniCariKod)
-        .bagla(u"PLASIYERKODU"_s, m_kullanici.KullaniciKodu)
+        .bagla(u"PLASIYERKODU"_s, m_kullanici.PlasiyerKodu)
         .bagla(u"TumSepet"_s, tumu);
     q.ac();
 }

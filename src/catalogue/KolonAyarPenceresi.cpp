@@ -239,7 +239,7 @@ void TfrmKolonAyar::btnSepeteEkleClick()
     for (const KolonAyarSatiri &s : satirlar())
         // The columns are small integers: a row never set ("İsk. Fiyat") is written as 0.
         q.bagla(s.kolon, m_degerler.value(s.ad).toInt());
-    q.bagla(u"kod"_s, plasiyer ? m_kullanici.KullaniciKodu : m_kullanici.CariKodu);
+    q.bagla(u"kod"_s, plasiyer ? m_kullanici.PlasiyerKodu : m_kullanici.CariKodu);
     q.calistir();
     if (m_yenidenUygula)
         m_yenidenUygula();

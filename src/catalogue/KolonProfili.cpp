@@ -55,7 +55,8 @@ KolonProfili KolonProfili::Oku(Baglanti &baglanti, const TProgramUser &kullanici
                           (plasiyer ? u" FROM tb_plasiyer WHERE plasiyer_giris_kodu=:KODU"_s
                                     : u" FROM tb_carisabit WHERE cari_kod=:KODU"_s);
     Sorgu q(baglanti, metin);
-    q.bagla(u"KODU"_s, plasiyer ? kullanici.KullaniciKodu : kullanici.CariKodu);
+    // The logged-in representative's own profile (several may use one installation).
+    q.bagla(u"KODU"_s, plasiyer ? kullanici.PlasiyerKodu : kullanici.CariKodu);
     q.ac();
     KolonProfili p;
     if (q.bosMu())

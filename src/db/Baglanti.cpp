@@ -3,6 +3,8 @@
 #include "db/BaglantiHatalari.h"
 #include "db/BaglantiKoptuHatasi.h"
 #include "db/OdbcYardimcisi.h"
+#include "db/OturumBaglanamadiHatasi.h"
+#include "db/Sorgu.h"
 
 #include <atomic>
 #include <QDateTime>
@@ -74,10 +76,22 @@ void Baglanti::ac()
     }
     try {
         oturumHazirla();
+        oturumaBaglan();
     } catch (...) {
         kapat();
         throw;
     }
+}
+
+void Baglanti::oturumaBaglan()
+{
+    if (m_ayarlar.oturumAnahtari.isEmpty())
+        return;
+    Sorgu q(*this, u"EXEC ap_OturumBagla :ANAHTAR"_s, ZamanAsimi::DogrudanKomut);
+    q.bagla(u"ANAHTAR"_s, m_ayarlar.oturumAnahtari);
+    q.ac();
+    if (q.bosMu() || q.tamsayi(u"SONUC"_s) != 0)
+        throw OturumBaglanamadiHatasi();
 }
 
 void Baglanti::oturumHazirla()

@@ -34,8 +34,18 @@ public:
     const BaglantiAyarlari &ayarlar() const { return m_ayarlar; }
     const SqlDialect &lehce() const { return m_lehce; }
 
+    // The token of the session this connection (and every connection made with its settings)
+    // belongs to; set after a login on the open connection, which the login bound already.
+    void setOturumAnahtari(const QString &anahtar) { m_ayarlar.oturumAnahtari = anahtar; }
+    // True when the server binds connections to a user's session (the login returned a token):
+    // it then keeps for itself what it checks (the lock password, the ERP account, purchase
+    // prices), and the program asks its procedures for them.
+    bool oturumaBagli() const { return !m_ayarlar.oturumAnahtari.isEmpty(); }
+
     // Opens (or closes and reopens) the connection, then prepares the session: on PostgreSQL the
-    // client's time zone, and the application name on QPSQL. Throws VeritabaniHatasi.
+    // client's time zone, and the application name on QPSQL; with a session token it binds the
+    // connection to the user's session. Throws VeritabaniHatasi, OturumBaglanamadiHatasi when the
+    // server refuses the token.
     void ac();
     void kapat();
     // Open, and not known to be lost.
@@ -61,6 +71,7 @@ public:
 private:
     [[noreturn]] void hataFirlat(const QSqlError &hata, const QString &sqlDurumu);
     void oturumHazirla();
+    void oturumaBaglan();
     void ayarYaz(const QString &ad, const QString &deger);
     bool psql() const;
 

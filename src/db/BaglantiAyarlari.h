@@ -30,6 +30,10 @@ struct BaglantiAyarlari
     // The application name the server shows for the session: "code.tN.vX", "banner", "B2B".
     QString uygulamaEtiketi;
     int baglantiZamanAsimi = ZamanAsimi::DogrudanKomut;
+    // The session token the login returned (empty: the server binds no sessions, or nobody has
+    // logged in yet). A connection opened with it binds itself to the logged-in user's session
+    // (ap_OturumBagla). Secret: held only here, never logged or shown.
+    QString oturumAnahtari;
 
     // The connection string for QODBC. Values that cannot be quoted for the driver (server, port,
     // and on psqlODBC the user and database names) are checked instead; an unusable value throws

@@ -2,6 +2,7 @@
 
 #include "config/QivHata.h"
 #include "db/BaglantiHatalari.h"
+#include "db/OturumBaglanamadiHatasi.h"
 #include "db/VeritabaniHatasi.h"
 #include "ui/Mesajlar.h"
 
@@ -61,6 +62,8 @@ BaglantiAyarlari TDataListeModul::NetsisAyarlari(const QString &sunucu, const QS
     a.sifre = sifre;
     a.veritabani = veritabani;
     a.uygulamaEtiketi = u"B2B"_s;
+    // Another server's account: the company database's session means nothing there.
+    a.oturumAnahtari.clear();
     if (a.lehce == SqlDialect::Kind::SqlServer)
         a.port = 0;
     return a;
@@ -90,6 +93,10 @@ bool TDataListeModul::BaglantiKontrol()
 {
     try {
         m_dbSirket.ac();
+    } catch (const OturumBaglanamadiHatasi &h) {
+        UyariGoster(h.mesaj(), 1);
+        Q_EMIT programKapatilsin();
+        return false;
     } catch (const std::exception &) {
         UyariGoster(u"Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"_s, 1);
         Q_EMIT programKapatilsin();

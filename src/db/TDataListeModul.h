@@ -53,7 +53,8 @@ public:
     bool HataKontrol(const std::exception &hata) const;
 
     // Reopens the company connection. When that fails: the message "Ana Makina ile bağlantı
-    // koptu. Daha sonra tekrar deneyiniz", then programKapatilsin(), and false. Otherwise, when
+    // koptu. Daha sonra tekrar deneyiniz" (or, when the server no longer accepts the session,
+    // that the session has ended), then programKapatilsin(), and false. Otherwise, when
     // the liveness client is not connected, the session is announced again (errors ignored).
     bool BaglantiKontrol();
 

@@ -1,5 +1,6 @@
 #include "orders/SiparisDetay.h"
 
+#include "db/Baglanti.h"
 #include "db/IslemKapsami.h"
 #include "db/Sorgu.h"
 
@@ -161,9 +162,13 @@ QString SiparisDetay::MarjHarfi(double marj)
 
 std::optional<QString> SiparisDetay::RateOrderMargin() const
 {
-    Sorgu q(m_baglanti, u"select sum(netfiyat*miktar) nettoplam,sum(alis_fiat1*miktar) as alistoplam "
-                        u"from tb_siparisdetay,tb_stoksabit where siparis_no=:siparis_no "
-                        u"   and tb_siparisdetay.stok_kodu=tb_stoksabit.stok_kodu"_s);
+    // A server that binds sessions keeps the purchase prices to itself and gives the totals through
+    // its procedure.
+    Sorgu q(m_baglanti, m_baglanti.oturumaBagli()
+                            ? u"EXEC ap_SiparisMaliyet :siparis_no"_s
+                            : u"select sum(netfiyat*miktar) nettoplam,sum(alis_fiat1*miktar) as alistoplam "
+                              u"from tb_siparisdetay,tb_stoksabit where siparis_no=:siparis_no "
+                              u"   and tb_siparisdetay.stok_kodu=tb_stoksabit.stok_kodu"_s);
     q.bagla(u"siparis_no"_s, m_siparisNo);
     q.ac();
     if (q.bosMu() || q.bosDegerMi(u"nettoplam"_s))
@@ -230,7 +235,7 @@ void SiparisDetay::bekleyenSiparisiKilitle()
 {
     // An update takes the row lock on every server; it waits for a transfer that holds it and
     // then finds the order moved on.
-    Sorgu k(m_baglanti, u"update tb_siparis set kilitli=kilitli where siparis_no=:siparis_no "
+    Sorgu k(m_baglanti, u"update tb_siparis set onaylanmis=onaylanmis where siparis_no=:siparis_no "
                         u"and onaylanmis='H'"_s);
     k.bagla(u"siparis_no"_s, m_siparisNo);
     if (k.calistir() != 1)

@@ -1,6 +1,7 @@
 #include "orders/SiparisKilidi.h"
 
 #include "config/Sifreleme.h"
+#include "db/Baglanti.h"
 #include "db/Sorgu.h"
 
 using namespace Qt::StringLiterals;
@@ -8,6 +9,16 @@ using namespace Qt::StringLiterals;
 bool SiparisKilidi::kilitle(int siparisNo, const QString &sifre, const QString &aciklama,
                             const QString &kullanici)
 {
+    // A server that binds sessions keeps the lock itself (the password hashed, the user from the
+    // session).
+    if (m_baglanti.oturumaBagli()) {
+        Sorgu q(m_baglanti, u"EXEC ap_SiparisKilitle :SIPARISNO,:SIFRE,:ACIKLAMA"_s);
+        q.bagla(u"SIPARISNO"_s, siparisNo);
+        q.bagla(u"SIFRE"_s, SifreOzeti(sifre));
+        q.bagla(u"ACIKLAMA"_s, aciklama.left(AciklamaEnCok));
+        q.ac();
+        return !q.bosMu() && q.tamsayi(u"KILITLENDI"_s) > 0;
+    }
     // "kilitli<>'E'": a lock set by another user meanwhile must not be overwritten with our
     // password (his would no longer open it).
     Sorgu q(m_baglanti, u"update tb_siparis set kilitli='E',kilit_sifre=:sifre,kilit_aciklama=:aciklama,"
@@ -21,6 +32,13 @@ bool SiparisKilidi::kilitle(int siparisNo, const QString &sifre, const QString &
 
 bool SiparisKilidi::kilidiAc(int siparisNo, const QString &sifre)
 {
+    if (m_baglanti.oturumaBagli()) {
+        Sorgu q(m_baglanti, u"EXEC ap_SiparisKilitAc :SIPARISNO,:SIFRE"_s);
+        q.bagla(u"SIPARISNO"_s, siparisNo);
+        q.bagla(u"SIFRE"_s, SifreOzeti(sifre));
+        q.ac();
+        return !q.bosMu() && q.tamsayi(u"ACILDI"_s) > 0;
+    }
     Sorgu q(m_baglanti, u"update tb_siparis set kilitli='H',kilit_sifre='' where siparis_no=:siparis_no "
                         u"and kilit_sifre=:ozet"_s);
     q.bagla(u"siparis_no"_s, siparisNo);

@@ -7,7 +7,8 @@ class Baglanti;
 // The lock of a waiting order: a representative locks it with a password and a reason so that
 // nobody opens it from the approval monitor until it is unlocked with the same password. The
 // order row keeps only the password's digest (SifreOzeti), and the comparison is the server's:
-// the unlock statement carries the digest in its WHERE clause.
+// the unlock statement carries the digest in its WHERE clause. A server that binds sessions keeps
+// the lock in its own procedures instead (a salted hash the program cannot read).
 class SiparisKilidi
 {
 public:

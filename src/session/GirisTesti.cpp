@@ -66,6 +66,13 @@ int KullaniciGirisTest(TProperties &p, TDataListeModul &modul, TProgramUser &u, 
         return GirisSonucu::TerminalYok;
 
     const int sonuc = q.tamsayi(u"SONUC"_s);
+    // A server that binds sessions returns the token of this one; the connection speaks for the
+    // user already, and reconnects, loaders and the ERP connection bind with the token. A server
+    // without sessions returns no such column and the program works as before.
+    const bool oturumlu = q.alanVarMi(u"OTURUMANAHTARI"_s);
+    modul.dbSirket().setOturumAnahtari(oturumlu && sonuc == GirisSonucu::Basarili ? q.metin(u"OTURUMANAHTARI"_s)
+                                                                                 : QString());
+    u.SunucuSifreDegistirsin = q.alanVarMi(u"SIFREDEGISMELI"_s) && q.mantiksal(u"SIFREDEGISMELI"_s);
     if (!plasiyer) {
         u.KullaniciTipi = 0;
         u.Durumu = q.metin(u"CARIDURUM"_s);

@@ -52,7 +52,8 @@ bool SifreDegistir(Baglanti &baglanti, const TProgramUser &u, const QString &esk
         throw QivHata(u"Terminal numarası 1 ile 12 arasında olmalıdır: %1"_s.arg(u.TerninalNo),
                       u"EDatabaseError"_s);
     Sorgu q(baglanti, u"EXEC ap_SifreDegistir :KULLANICIKODU,:PLASIYERMI,:TERMINALNO,:ESKI,:YENI"_s);
-    q.bagla(u"KULLANICIKODU"_s, plasiyer ? u.KullaniciKodu : u.CariKodu);
+    // The logged-in user's own login (several may use one representative installation).
+    q.bagla(u"KULLANICIKODU"_s, plasiyer ? u.PlasiyerKodu : u.CariKodu);
     q.bagla(u"PLASIYERMI"_s, plasiyer);
     q.bagla(u"TERMINALNO"_s, u.TerninalNo);
     q.bagla(u"ESKI"_s, SifreOzeti(eski));

@@ -2,6 +2,7 @@
 
 #include "config/Sifreleme.h"
 #include "config/TProperties.h"
+#include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "session/AdliNesneler.h"
 #include "session/TProgramUser.h"
@@ -130,7 +131,9 @@ QColor stilRengi(const std::optional<TColor> &r)
 
 SunucuAyarlari SunucuAyarlari::Oku(Baglanti &baglanti, TProperties &p, const TProgramUser &kullanici)
 {
-    const bool erpHesabi = kullanici.PlasiyerOturumu();
+    // A server that binds sessions keeps the ERP account for representatives and head office: it
+    // gives it through its procedure, and to nobody else.
+    const bool erpHesabi = kullanici.PlasiyerOturumu() && !baglanti.oturumaBagli();
     Sorgu q(baglanti, deyim(erpHesabi));
     q.ac();
     SunucuAyarlari s;
@@ -153,6 +156,14 @@ SunucuAyarlari SunucuAyarlari::Oku(Baglanti &baglanti, TProperties &p, const TPr
         p.vtUserName = m(u"VTSUNUCU_USER");
         // Kept in memory only; stored on the server in the radix-64 code.
         p.vtPassword = Radix64Decode(m(u"VTSUNUCU_PASSWORD"));
+    }
+    if (kullanici.PlasiyerOturumu() && baglanti.oturumaBagli()) {
+        Sorgu h(baglanti, u"EXEC ap_ErpHesabi"_s);
+        h.ac();
+        if (!h.bosMu()) {
+            p.vtUserName = h.metin(u"VTSUNUCU_USER"_s);
+            p.vtPassword = Radix64Decode(h.metin(u"VTSUNUCU_PASSWORD"_s));
+        }
     }
     p.AktarimSirketi = m(u"vtsunucu_dbase");
     p.websiteadresi = m(u"WEBADRESI");

@@ -1,6 +1,7 @@
 #include "session/TOturum.h"
 
 #include "config/TProperties.h"
+#include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "session/CanlilikDenetimi.h"
 #include "session/GirisTesti.h"
@@ -153,6 +154,18 @@ void TOturum::DeactivePrg()
 
 void TOturum::OturumuKapat()
 {
+    Baglanti &db = m_modul.dbSirket();
+    if (db.oturumaBagli()) {
+        try {
+            if (db.acikMi()) {
+                Sorgu q(db, u"EXEC ap_OturumKapat"_s, ZamanAsimi::DogrudanKomut);
+                q.ac();
+            }
+        } catch (...) {
+            // The program closes anyway; an unreachable server lets the session expire by itself.
+        }
+        db.setOturumAnahtari(QString());
+    }
     m_kullanici.GizliBilgileriSil();
     m_ayarlar.vtPassword.fill(u'\0');
     m_ayarlar.vtPassword.clear();

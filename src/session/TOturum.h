@@ -51,6 +51,8 @@ public:
     // distributor's initial password (the password change window is then forced).
     bool GirisBasarili = false;
     bool SifreDegistirZorunlu = false;
+    // The customer a customer installation loads once the forced password change is done.
+    QString MusteriYuklenecek;
     // True while the program is the foreground application (ActivePrg / DeactivePrg).
     bool ProgramAktif = false;
 
@@ -96,7 +98,8 @@ public:
     void ActivePrg();
     void DeactivePrg();
 
-    // Program close: the ERP passwords leave memory.
+    // Program close: the session ends on the server (logout; errors ignored) and the ERP passwords
+    // and the session token leave memory.
     void OturumuKapat();
 
 public Q_SLOTS:

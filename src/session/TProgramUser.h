@@ -43,6 +43,9 @@ public:
     bool bYedek = false;
     bool IsOzelFiyat = false;
     QString IadeYetki;
+    // The server says this login used the distributor's initial password: until it is changed
+    // the server allows nothing else.
+    bool SunucuSifreDegistirsin = false;
 
     ~TProgramUser() { GizliBilgileriSil(); }
 

@@ -324,10 +324,15 @@ bool TfrmGirisEkrani::girisYap()
         AyarlarIni::IniYaz(ini, kGiris, u"bayi_kodu"_s, kod);
         AyarlarIni::IniYaz(ini, kGiris, u"Terminal"_s, QString::number(m_oturum.kullanici().TerninalNo));
         m_oturum.GirisBasarili = true;
-        if (m_girisModu == 1)
-            m_oturum.MusteriYukle(kod, m_oturum.kullanici().TerninalNo);
-        if (p.IlkSifreMi(sifre))
-            m_oturum.SifreDegistirZorunlu = true;
+        // With the initial password the server allows only the password change: the customer is
+        // loaded after it (TfrmListeMain's forced change).
+        m_oturum.SifreDegistirZorunlu = p.IlkSifreMi(sifre) || m_oturum.kullanici().SunucuSifreDegistirsin;
+        if (m_girisModu == 1) {
+            if (m_oturum.SifreDegistirZorunlu)
+                m_oturum.MusteriYuklenecek = kod;
+            else
+                m_oturum.MusteriYukle(kod, m_oturum.kullanici().TerninalNo);
+        }
         return true;
     }
     case GirisSonucu::BaglantiYok:

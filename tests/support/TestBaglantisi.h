@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Baglanti.h"
 #include "db/BaglantiAyarlari.h"
 #include "db/SqlDialect.h"
 #include "support/TestDatabase.h"
@@ -19,4 +20,14 @@ inline BaglantiAyarlari TestBaglantiAyarlari(const TestDatabase &tdb, bool odbc,
     a.veritabani = tdb.name();
     a.uygulamaEtiketi = etiket;
     return a;
+}
+
+// Gives an open connection the identity of a login of this user (see TestDatabase::kimlikVer) and
+// keeps its token on the connection, as the login does: a reconnect binds again, and the program
+// takes the server for one that binds sessions. tur 'C' customer, 'P' representative, 'M' head
+// office.
+inline void TestOturumuAc(const TestDatabase &tdb, Baglanti &baglanti, QChar tur, const QString &kod,
+                          int terminal = 1)
+{
+    baglanti.setOturumAnahtari(tdb.kimlikVer(baglanti.veritabani(), tur, kod, terminal));
 }

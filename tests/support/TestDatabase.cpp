@@ -45,6 +45,8 @@ TestDatabase::TestDatabase()
             m_password = value;
         else if (key == u"QIV_REFDB_TEMPLATE")
             m_template = value;
+        else if (key == u"QIV_REFDB_OWNER")
+            m_sahip = value;
     }
     const QString app = QCoreApplication::applicationName().isEmpty()
                             ? u"test"_s
@@ -55,8 +57,14 @@ TestDatabase::TestDatabase()
     {
         QSqlQuery q(admin);
         // Identifiers cannot be bound; the name is made above from letters, digits and '_'.
-        if (!q.exec(u"CREATE DATABASE \"%1\" TEMPLATE \"%2\" OWNER \"%3\""_s.arg(m_name, m_template, m_user)))
+        if (!q.exec(u"CREATE DATABASE \"%1\" TEMPLATE \"%2\" OWNER \"%3\""_s.arg(m_name, m_template, m_sahip)))
             throw std::runtime_error(q.lastError().text().toStdString());
+        // A database's own rights are not copied from its template: only the client's login
+        // connects, as to a loaded database.
+        for (const QString &hak : {u"REVOKE ALL ON DATABASE \"%1\" FROM PUBLIC"_s.arg(m_name),
+                                   u"GRANT CONNECT ON DATABASE \"%1\" TO \"%2\""_s.arg(m_name, m_user)})
+            if (!q.exec(hak))
+                throw std::runtime_error(q.lastError().text().toStdString());
     }
     admin.close();
 }
@@ -123,6 +131,34 @@ void TestDatabase::execAdmin(const QString &sql) const
     QSqlQuery q(admin);
     if (!q.exec(sql))
         QFAIL(qPrintable(q.lastError().text()));
+}
+
+QVariant TestDatabase::adminDeger(const QString &sql, const QVariantMap &degerler) const
+{
+    QSqlDatabase admin = adminConnection(m_name);
+    QSqlQuery q(admin);
+    bool tamam = q.prepare(sql);
+    for (auto it = degerler.cbegin(); tamam && it != degerler.cend(); ++it)
+        q.bindValue(u':' + it.key(), it.value());
+    if (!tamam || !q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QString TestDatabase::kimlikVer(const QSqlDatabase &baglanti, QChar tur, const QString &kod, int terminal) const
+{
+    QSqlQuery p(baglanti);
+    if (!p.exec(u"SELECT pg_backend_pid()"_s) || !p.next())
+        throw std::runtime_error(p.lastError().text().toStdString());
+    const int pid = p.value(0).toInt();
+    return adminDeger(
+               u"SELECT qiv_guvenlik.oturum_ac(:tur, :kod, CASE WHEN :tur = 'C' THEN :kod ELSE '' END, :terminal, "
+               u"CASE WHEN :tur = 'C' THEN '' ELSE coalesce((SELECT plasiyer_kodu FROM tb_plasiyer "
+               u"WHERE plasiyer_giris_kodu = :kod), :kod) END, "
+               u"CASE WHEN :tur = 'C' THEN 0 ELSE coalesce((SELECT kullanici_tipi FROM tb_plasiyer "
+               u"WHERE plasiyer_giris_kodu = :kod), CASE WHEN :tur = 'M' THEN 2 ELSE 1 END) END, false, :pid)"_s,
+               {{u"tur"_s, QString(tur)}, {u"kod"_s, kod}, {u"terminal"_s, terminal}, {u"pid"_s, pid}})
+        .toString();
 }
 
 int TestDatabase::closedPort()

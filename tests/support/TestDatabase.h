@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 // A database of the test's own, copied from the reference template of the private cluster that
 // the "refdb" CTest fixture started. Created in the constructor, dropped in the destructor.
@@ -30,6 +31,14 @@ public:
     // Runs one statement as the cluster's superuser in this database (for example
     // pg_terminate_backend); fails the test on error.
     void execAdmin(const QString &sql) const;
+    // The same with bound values, giving the first column of the first row; throws on error.
+    QVariant adminDeger(const QString &sql, const QVariantMap &degerler = {}) const;
+
+    // Gives a connection of the client's login the identity a login of this user gives it, as
+    // the superuser, so that a test's own fixture users need no password: tur 'C' a customer
+    // (kod the customer code, on that terminal), 'P' or 'M' a representative or head-office login
+    // code (of tb_plasiyer when it has a row there). Returns the session token.
+    QString kimlikVer(const QSqlDatabase &baglanti, QChar tur, const QString &kod, int terminal = 1) const;
 
     // A TCP port on loopback on which nothing listens.
     static int closedPort();
@@ -47,4 +56,5 @@ private:
     QString m_password;
     QString m_socket;
     QString m_template;
+    QString m_sahip = QStringLiteral("qiv_sahip");
 };

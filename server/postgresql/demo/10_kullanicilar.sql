@@ -153,3 +153,7 @@ FROM tb_carisabit c
 WHERE c.cari_kod ~ '^B0[1-9][0-9]{2}$' AND substr(c.cari_kod, 2)::integer % 3 = 0
 ORDER BY c.cari_kod
 ON CONFLICT DO NOTHING;
+
+-- The distributor's initial password of the demo installations ("qiv", as scripts/demo writes it
+-- into their installation settings): a login with it may only change its password.
+UPDATE qiv_guvenlik.ayar SET ilk_sifre = dbo.af_sifresakla(upper(md5('qiv'))) WHERE ilk_sifre IS NULL;

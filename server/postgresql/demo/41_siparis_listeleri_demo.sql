@@ -4,7 +4,7 @@
 --
 --   1001  B0001  waiting ('H'), not locked, three lines (one of them written by P01)
 --   1002  B0001  waiting ('H'), LOCKED by MERKEZ with a reason; lock password "kilit1"
---                (kilit_sifre holds its digest: 32 upper-case hexadecimal digits of its MD5)
+--                (kilit_sifre holds a bcrypt hash of its digest, as the passwords)
 --   1003  B0001  transferred ('E'): entegre 'E', entegre_no, onaylayan / aktaran MERKEZ, reply text
 --   1004  B0001  transfer failed ('X') with an explanation in hataack
 --   1005  B0002  waiting ('H'), two lines
@@ -34,7 +34,7 @@ SELECT v.no, v.cari, v.cari, current_date - v.gun, LOCALTIMESTAMP - make_interva
        CASE WHEN v.onay = 'E' THEN 'MERKEZ' ELSE '' END,
        CASE WHEN v.onay = 'E' THEN 'E' ELSE 'H' END,
        v.entegre_no, CASE WHEN v.onay = 'E' THEN 'E' ELSE 'H' END,
-       v.kilitli, CASE WHEN v.kilitli = 'E' THEN upper(md5('kilit1')) ELSE '' END,
+       v.kilitli, CASE WHEN v.kilitli = 'E' THEN dbo.af_sifresakla(upper(md5('kilit1'))) ELSE '' END,
        v.kilit_aciklama, CASE WHEN v.kilitli = 'E' THEN 'MERKEZ' ELSE '' END, v.hataack
   FROM (VALUES
         (1001, 'B0001', 1, 'H', 'H', 'Acil gönderim rica ederiz', '', 'BYOK', 'Yurtiçi Kargo', '', '', ''),

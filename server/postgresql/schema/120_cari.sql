@@ -124,7 +124,7 @@ CREATE TABLE IF NOT EXISTS tb_cariyetki (
 );
 
 -- The customer card as the client reads it; the login columns stay out of it.
-CREATE OR REPLACE VIEW vw_cari AS
+CREATE OR REPLACE VIEW vw_cari WITH (security_invoker = true) AS
 SELECT c.cari_kod, c.cari_isim, c.adres1, c.adres2, c.il, c.ilce, c.tel1, c.tel2, c.email,
        c.cari_durumu, c.aynicari, c.is_kargolimit, c.kosul_kodu, c.plasiyer_kodu, c.caricarpan,
        c.vergi_dairesi, c.vergi_no

@@ -14,3 +14,10 @@ CREATE TABLE IF NOT EXISTS tb_girislog (
     uygulama text
 );
 CREATE INDEX IF NOT EXISTS tb_girislog_kod_zaman ON tb_girislog (giris_kodu, zamani);
+
+-- The throttling of failed logins judges attempts by their absolute time (zamani is the
+-- wall-clock time of the zone the client chose for its session) and marks the attempts it
+-- refused without looking at the password.
+ALTER TABLE tb_girislog ADD COLUMN IF NOT EXISTS kayit_zamani timestamptz NOT NULL DEFAULT now();
+ALTER TABLE tb_girislog ADD COLUMN IF NOT EXISTS engellendi boolean NOT NULL DEFAULT false;
+CREATE INDEX IF NOT EXISTS tb_girislog_deneme ON tb_girislog (giris_kodu, isplasiyer, kayit_zamani);

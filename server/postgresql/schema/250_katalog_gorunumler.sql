@@ -3,7 +3,7 @@
 -- The product list of guides, watch list and order-line joins. The status and balance of the
 -- main warehouse are sub-selects, so statements that do not ask for them (the brand list) do
 -- not read the balances at all.
-CREATE OR REPLACE VIEW vw_liste AS
+CREATE OR REPLACE VIEW vw_liste WITH (security_invoker = true) AS
 SELECT s.stok_kodu,
        s.stok_adi,
        s.marka,
@@ -23,11 +23,11 @@ SELECT s.stok_kodu,
   FROM tb_stoksabit s;
 
 -- Supplier brands.
-CREATE OR REPLACE VIEW vw_marka AS
+CREATE OR REPLACE VIEW vw_marka WITH (security_invoker = true) AS
 SELECT marka, aciklama FROM tb_marka;
 
 -- The complementary groups of each product.
-CREATE OR REPLACE VIEW vw_tamamlayici_grupstok AS
+CREATE OR REPLACE VIEW vw_tamamlayici_grupstok WITH (security_invoker = true) AS
 SELECT d.stok_kodu, d.tamamlayici_id, u.aciklama
   FROM tb_tamamlayici_urundetay d
   JOIN tb_tamamlayici_urun u ON u.tamamlayici_id = d.tamamlayici_id;

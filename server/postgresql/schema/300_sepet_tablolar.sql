@@ -34,3 +34,19 @@ CREATE TABLE IF NOT EXISTS tblcahar (
     alacak double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_tblcahar_cari ON tblcahar (cari_kod, tarih);
+
+-- What a basket line may hold, whoever writes it: the procedures check the same and say why; these
+-- keep a line from ever carrying a quantity or price an order could not be made of. Rows written
+-- before the checks existed are not re-examined (NOT VALID); every new or changed row is.
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'ck_sepet_degerler') THEN
+        ALTER TABLE tb_sepet ADD CONSTRAINT ck_sepet_degerler CHECK (
+            miktar > 0 AND miktar < 1e9
+            AND cep_isk >= 0 AND cep_isk <= 100
+            AND ozelfiyat >= 0 AND ozelfiyat < 1e12
+            AND terminal_no BETWEEN 1 AND 12
+            AND sp_onay IN (0, 1)) NOT VALID;
+    END IF;
+END
+$$;

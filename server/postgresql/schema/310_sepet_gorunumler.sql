@@ -3,7 +3,7 @@
 -- Customers with their account balance (debits minus credits of tblcahar; positive: the customer
 -- owes). BAKIYE_R is the balance rounded to kuruş, as the guide shows it. The columns of vw_cari
 -- are all here too, so that a representative's customer restriction may name any of them.
-CREATE OR REPLACE VIEW vw_caribakiye AS
+CREATE OR REPLACE VIEW vw_caribakiye WITH (security_invoker = true) AS
 SELECT c.cari_kod, c.cari_isim, c.tel1, c.il, c.ilce, c.kosul_kodu, c.plasiyer_kodu,
        coalesce(h.bakiye, 0)::double precision AS bakiye,
        round(coalesce(h.bakiye, 0)::numeric, 2)::double precision AS bakiye_r,
@@ -14,7 +14,7 @@ SELECT c.cari_kod, c.cari_isim, c.tel1, c.il, c.ilce, c.kosul_kodu, c.plasiyer_k
               GROUP BY ch.cari_kod) h ON h.cari_kod = c.cari_kod;
 
 -- Customer orders of the ERP (order lines of kind '6', outgoing), one row per order.
-CREATE OR REPLACE VIEW vw_musteri_siparis AS
+CREATE OR REPLACE VIEW vw_musteri_siparis WITH (security_invoker = true) AS
 SELECT h.fisno AS fatirs_no, h.sthar_carikod AS cari_kod, coalesce(max(c.cari_isim), '') AS cari_isim,
        min(h.sthar_tarih) AS tarih
   FROM tblsipatra h
@@ -23,7 +23,7 @@ SELECT h.fisno AS fatirs_no, h.sthar_carikod AS cari_kod, coalesce(max(c.cari_is
  GROUP BY h.fisno, h.sthar_carikod;
 
 -- Customer orders that still have an open line with a quantity left to deliver.
-CREATE OR REPLACE VIEW vw_siparis_teslim AS
+CREATE OR REPLACE VIEW vw_siparis_teslim WITH (security_invoker = true) AS
 SELECT h.fisno AS sipno, h.sthar_carikod AS cari_kod, coalesce(max(c.cari_isim), '') AS cari_isim,
        min(h.sthar_tarih) AS tarih
   FROM tblsipatra h

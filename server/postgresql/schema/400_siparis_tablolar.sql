@@ -102,3 +102,8 @@ CREATE TABLE IF NOT EXISTS tb_odemeistek (
     tutar numeric(18, 4) NOT NULL DEFAULT 0,
     durum varchar(1) NOT NULL DEFAULT 'B'
 );
+
+-- The lock password is kept as the account passwords are: a bcrypt hash of its digest (checked by
+-- ap_SiparisKilitAc). Bare digests kept before are converted; running this again finds none.
+UPDATE tb_siparis SET kilit_sifre = crypt(upper(kilit_sifre), gen_salt('bf', 8))
+ WHERE kilit_sifre ~ '^[0-9A-Fa-f]{32}$';

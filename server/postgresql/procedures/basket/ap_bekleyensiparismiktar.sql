@@ -1,16 +1,18 @@
 -- The quantity of a product still open on the customer's earlier orders: the ordered quantity of
 -- the open customer-order lines less what was delivered of them. One row; 0 when nothing is open.
 -- The catalogue functions it calls load after this folder.
-SET check_function_bodies = off;
-DROP FUNCTION IF EXISTS ap_bekleyensiparismiktar(text, text);
-CREATE FUNCTION ap_bekleyensiparismiktar(stokkodu text, carikodu text)
+CREATE OR REPLACE FUNCTION ap_bekleyensiparismiktar(stokkodu text, carikodu text)
 RETURNS TABLE (miktar double precision)
-LANGUAGE sql STABLE AS
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
+BEGIN
+PERFORM qiv_guvenlik.fiyat_carisi_denetle($2);
+RETURN QUERY
 SELECT coalesce(sum(greatest(t.sthar_gcmik - t.sthar_gcmik2, 0)), 0)::double precision
   FROM tblsipatra t
  WHERE t.stok_kodu = $1
    AND t.sthar_carikod = $2
    AND t.sthar_ftirsip = '6'
-   AND t.sthar_htur <> 'K'
+   AND t.sthar_htur <> 'K';
+END
 $$;

@@ -8,7 +8,7 @@
 --   kdv        VAT on the net.
 -- The totals cover the marked lines (sp_onay = 1) of the scope only, the lines an order from the
 -- basket takes; 0 means nothing is marked. An empty scope gives no row (the client then shows
--- zero totals).
+-- zero totals). The caller must reach the customer.
 CREATE OR REPLACE FUNCTION ap_sepet(carikod text, plasiyermi text, plasiyerkodu text, terminalno integer,
                                     tumu boolean)
 RETURNS TABLE (
@@ -26,11 +26,13 @@ RETURNS TABLE (
     raf_kodu varchar(20), kampanya integer, inckeyno integer,
     bruttutar double precision, satirisk double precision, toplamisk double precision,
     kdv double precision)
-LANGUAGE plpgsql STABLE
-SET jit = off AS
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET jit = off
+SET search_path = pg_catalog, public, pg_temp AS
 $$
 #variable_conflict use_column
 BEGIN
+PERFORM qiv_guvenlik.cari_denetle($1);
 RETURN QUERY
 SELECT l.sp_onay, l.stok_kodu, l.stok_adi, l.img, l.sp_not, l.sepet_kayit, l.uretici_kodu,
        l.kayit_zamani, l.marka, l.muadil, l.muadil_kod, l.miktar, l.stok_durum, l.stok_durum1,

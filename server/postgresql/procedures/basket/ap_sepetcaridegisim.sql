@@ -4,20 +4,24 @@
 -- plasiyerkodu is the representative's login code. A stock the target's basket already holds is
 -- added to that line's quantity (the target line keeps its owner, note and prices) and the moved
 -- line is deleted, so that the target keeps one line per stock.
--- Refused with an error, and nothing moved: an unknown target, the source itself as target, an
--- unknown representative, and for a representative with a customer restriction a target that is
--- not one of his customers (tb_carisabit.plasiyer_kodu). Returns the number of lines moved.
+-- Refused with an error, and nothing moved: a caller who is not a representative or head office,
+-- a representative code that is not the caller's own login code, an unknown target, the source
+-- itself as target, and a source or target the caller does not reach (his customer restriction).
+-- Returns the number of lines moved.
 CREATE OR REPLACE FUNCTION ap_sepetcaridegisim(eskicarikod text, yenicarikod text, plasiyerkodu text,
                                                tumsepet boolean)
 RETURNS integer
-LANGUAGE plpgsql VOLATILE AS
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.personel_denetle();
     hedef record;
-    pls record;
     satir record;
     adet integer := 0;
 BEGIN
+    IF $3 IS DISTINCT FROM k.giris_kodu THEN
+        RAISE EXCEPTION 'Plasiyer kodu oturumla uyuşmuyor: %', coalesce($3, '') USING ERRCODE = '42501';
+    END IF;
     SELECT c.cari_kod, c.plasiyer_kodu INTO hedef FROM tb_carisabit c WHERE c.cari_kod = $2;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Aktarılacak cari bulunamadı: %', $2 USING ERRCODE = 'P0002';
@@ -25,11 +29,10 @@ BEGIN
     IF hedef.cari_kod = $1 THEN
         RAISE EXCEPTION 'Sepet aynı cariye aktarılamaz: %', $2 USING ERRCODE = 'P0001';
     END IF;
-    SELECT p.plasiyer_kodu, p.plskisit INTO pls FROM tb_plasiyer p WHERE p.plasiyer_giris_kodu = $3;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'Plasiyer bulunamadı: %', $3 USING ERRCODE = 'P0002';
+    IF NOT qiv_guvenlik.cari_yetkili(k, $1) THEN
+        RAISE EXCEPTION 'Bu cari için yetkiniz yok: %', $1 USING ERRCODE = '42501';
     END IF;
-    IF pls.plskisit <> '' AND hedef.plasiyer_kodu IS DISTINCT FROM pls.plasiyer_kodu THEN
+    IF NOT qiv_guvenlik.cari_yetkili(k, $2) THEN
         RAISE EXCEPTION 'Cari % bu plasiyerin carileri arasında değil', $2 USING ERRCODE = '42501';
     END IF;
 

@@ -10,6 +10,14 @@
 -- two terminals scanning the same product at once lose no increment (a read of the quantity by
 -- the client followed by a write of quantity + step would).
 --
+-- Checked before anything is written, each refused with a message the client shows: the caller
+-- must reach the customer and write as himself (see qiv_guvenlik.sahip_denetle); the stock must
+-- exist; the quantity must be a finite number above 0 (with miktarekle, the step); the extra
+-- discount 0 to 100 and the agreed price not negative. A customer gives neither an extra discount
+-- nor an agreed price; a representative an extra discount only when his login allows it
+-- (isk_isactive), at most the product's limit when his limit applies (iskkisit_isactive), and an
+-- agreed price only when allowed (isozelfiyat).
+--
 -- The earlier form without miktarekle is dropped: beside this one a call with ten arguments would
 -- be ambiguous.
 DROP FUNCTION IF EXISTS ap_sepetkaydet(text, text, double precision, text, text, integer,
@@ -20,14 +28,18 @@ CREATE OR REPLACE FUNCTION ap_sepetkaydet(carikod text, stokkodu text, miktar do
                                           cepisk double precision, kayitid text, spnot text,
                                           ozelfiyat double precision, miktarekle boolean DEFAULT false)
 RETURNS TABLE (inckeyno integer, yeni integer, yenimiktar double precision)
-LANGUAGE plpgsql VOLATILE AS
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 #variable_conflict use_column
 DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle($1);
     anahtar integer;
     sonmiktar double precision;
     ekle boolean := coalesce($11, false);
 BEGIN
+    PERFORM qiv_guvenlik.sahip_denetle(k, $4, $5, $6);
+    PERFORM qiv_guvenlik.miktar_denetle($3);
+    PERFORM sepet_fiyat_denetle(k, $2, $7, $10);
     LOOP
         INSERT INTO tb_sepet AS t (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no,
                                    cep_isk, kayit_id, sp_not, ozelfiyat)
@@ -54,5 +66,46 @@ BEGIN
         END IF;
         -- The line was deleted (or sent) between the two statements: insert it afresh.
     END LOOP;
+END
+$$;
+
+-- The stock and the prices a basket line may carry for this caller (see ap_SepetKaydet).
+CREATE OR REPLACE FUNCTION sepet_fiyat_denetle(k qiv_guvenlik.kimlik, stokkodu text, cepisk double precision,
+                                               ozelfiyat double precision)
+RETURNS void
+LANGUAGE plpgsql STABLE AS
+$$
+DECLARE
+    kisit integer;
+    p tb_plasiyer%ROWTYPE;
+    cep double precision := coalesce(cepisk, 0);
+    ozel double precision := coalesce(ozelfiyat, 0);
+BEGIN
+    SELECT s.iskonto_kisit INTO kisit FROM tb_stoksabit s WHERE s.stok_kodu = stokkodu;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Stok bulunamadı: %', coalesce(stokkodu, '') USING ERRCODE = '22023';
+    END IF;
+    IF NOT (cep >= 0 AND cep <= 100) THEN
+        RAISE EXCEPTION 'İskonto 0 ile 100 arasında olmalıdır: %', cep USING ERRCODE = '22023';
+    END IF;
+    IF NOT (ozel >= 0 AND ozel < 1e12) THEN
+        RAISE EXCEPTION 'Özel fiyat negatif olamaz: %', ozel USING ERRCODE = '22023';
+    END IF;
+    IF cep = 0 AND ozel = 0 THEN
+        RETURN;
+    END IF;
+    IF k.tur = 'C' THEN
+        RAISE EXCEPTION 'Müşteri sepetine iskonto veya özel fiyat yazılamaz.' USING ERRCODE = '42501';
+    END IF;
+    SELECT * INTO p FROM tb_plasiyer t WHERE t.plasiyer_giris_kodu = k.giris_kodu;
+    IF cep > 0 AND NOT coalesce(p.isk_isactive, false) THEN
+        RAISE EXCEPTION 'Cep iskontosu verme yetkiniz yok.' USING ERRCODE = '42501';
+    END IF;
+    IF cep > 0 AND coalesce(p.iskkisit_isactive, false) AND cep > kisit THEN
+        RAISE EXCEPTION 'En Fazla Yapabileceğiniz iskonto % dır.', kisit USING ERRCODE = '22023';
+    END IF;
+    IF ozel > 0 AND NOT coalesce(p.isozelfiyat, false) THEN
+        RAISE EXCEPTION 'Özel fiyat verme yetkiniz yok.' USING ERRCODE = '42501';
+    END IF;
 END
 $$;

@@ -3,17 +3,23 @@
 -- the session user) and records the balance as cancelled ('IPTAL', "Sepete eklendi.") in
 -- tb_siparisbakiyeislem, both in this one transaction. When the stock is already in the
 -- customer's basket nothing is written and eklendi is 0 (inckeyno is then the existing line's).
+-- The caller must reach the customer and write as himself; the stock must exist and the quantity
+-- be a finite number above 0.
 CREATE OR REPLACE FUNCTION ap_siparisbakiyesepeteekle(carikod text, stokkodu text, siparisno text,
                                                       kalanmiktar double precision, plasiyermi text,
                                                       plasiyerkodu text, terminalno integer,
                                                       kayitid text)
 RETURNS TABLE (inckeyno integer, eklendi integer)
-LANGUAGE plpgsql VOLATILE AS
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 #variable_conflict use_column
 DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle($1);
     anahtar integer;
 BEGIN
+    PERFORM qiv_guvenlik.sahip_denetle(k, $5, $6, $7);
+    PERFORM qiv_guvenlik.miktar_denetle($4);
+    PERFORM sepet_fiyat_denetle(k, $2, 0, 0);
     INSERT INTO tb_sepet AS t (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no,
                                cep_isk, kayit_id, sp_not, ozelfiyat)
     VALUES ($1, $2, $4, coalesce($5, 'H'), coalesce($6, ''), coalesce($7, 1), 0, coalesce($8, ''),

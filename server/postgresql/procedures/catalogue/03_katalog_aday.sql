@@ -202,3 +202,16 @@ BEGIN
     RETURN coalesce(sonuc, '{}');
 END
 $$;
+
+-- Whether a search runs in the representatives' view (inactive products included): only when the
+-- caller asks for it and is a representative or head office. Checks the session and, when a
+-- customer code is given, that the caller reaches it (its prices are shown).
+CREATE OR REPLACE FUNCTION katalog_plasiyer_gorunumu(carikod text, isplasiyer boolean) RETURNS boolean
+LANGUAGE plpgsql VOLATILE AS
+$$
+DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.fiyat_carisi_denetle(carikod);
+BEGIN
+    RETURN coalesce(isplasiyer, false) AND k.tur IN ('P', 'M');
+END
+$$;

@@ -1,5 +1,10 @@
 -- Main categories: value, description.
 CREATE OR REPLACE FUNCTION ap_anakategori()
 RETURNS TABLE (kod varchar(20), aciklama varchar(100))
-LANGUAGE sql STABLE AS
-$$ SELECT k.kod, k.aciklama FROM tb_anakategori k ORDER BY k.aciklama $$;
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
+$$
+BEGIN
+    PERFORM qiv_guvenlik.oturum();
+    RETURN QUERY SELECT k.kod, k.aciklama FROM tb_anakategori k ORDER BY k.aciklama;
+END
+$$;

@@ -1,10 +1,14 @@
 -- The OEM numbers of one product, one row each: the vehicle maker's name and the number.
 CREATE OR REPLACE FUNCTION ap_getstokoem(stokkodu text)
 RETURNS TABLE (bilgi text)
-LANGUAGE sql STABLE AS
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
-SELECT concat_ws(' ', nullif(o.oem_marka, ''), o.oem_no)
-  FROM tb_stokoem o
- WHERE o.stok_kodu = $1 OR o.stok_kodu = translate($1, 'þÞÝýÐð', 'ŞşİıĞğ')
- ORDER BY o.oem_marka, o.oem_no
+BEGIN
+    PERFORM qiv_guvenlik.oturum();
+    RETURN QUERY
+    SELECT concat_ws(' ', nullif(o.oem_marka, ''), o.oem_no)
+      FROM tb_stokoem o
+     WHERE o.stok_kodu = $1 OR o.stok_kodu = translate($1, 'þÞÝýÐð', 'ŞşİıĞğ')
+     ORDER BY o.oem_marka, o.oem_no;
+END
 $$;

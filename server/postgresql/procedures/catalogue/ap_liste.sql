@@ -1,15 +1,24 @@
 -- The product search of the search panel (list view). Parameters in the client's call order;
 -- see katalog_aday_kodlari for how each criterion selects and katalog_satirlari for the columns.
+-- The prices are those of CARIKOD, which the caller must reach ('' gives the prices without
+-- terms); the representatives' view (inactive products, ISPLASIYER) only for representatives and
+-- head office.
 CREATE OR REPLACE FUNCTION ap_liste(metin text, marka text, carikod text, anagrup text, altgrup1 text,
                                     altgrup2 text, aracmarka text, aracmodel text, muadil text,
                                     tamamlayici text, stokdurum text, kmp boolean, yeni boolean,
                                     isplasiyer boolean)
 RETURNS SETOF ap_liste_sonuc
-LANGUAGE sql STABLE
+LANGUAGE plpgsql SECURITY DEFINER
 -- Compiling the plan to machine code costs far more than running it for one page of rows.
-SET jit = off AS
+SET jit = off
+SET search_path = pg_catalog, public, pg_temp AS
 $$
-SELECT *
-  FROM katalog_satirlari(katalog_aday_kodlari($1, $2, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14),
-                         coalesce($3, ''), coalesce($14, false), false)
+DECLARE
+    pls boolean := katalog_plasiyer_gorunumu($3, $14);
+BEGIN
+    RETURN QUERY
+    SELECT *
+      FROM katalog_satirlari(katalog_aday_kodlari($1, $2, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, pls),
+                             coalesce($3, ''), pls, false);
+END
 $$;

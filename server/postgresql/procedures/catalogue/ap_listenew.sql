@@ -5,11 +5,17 @@ CREATE OR REPLACE FUNCTION ap_listenew(metin text, marka text, carikod text, ana
                                        tamamlayici text, stokdurum text, kmp boolean, yeni boolean,
                                        isplasiyer boolean)
 RETURNS SETOF ap_liste_sonuc
-LANGUAGE sql STABLE
+LANGUAGE plpgsql SECURITY DEFINER
 -- Compiling the plan to machine code costs far more than running it for one page of rows.
-SET jit = off AS
+SET jit = off
+SET search_path = pg_catalog, public, pg_temp AS
 $$
-SELECT *
-  FROM katalog_satirlari(katalog_aday_kodlari($1, $2, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14),
-                         coalesce($3, ''), coalesce($14, false), true)
+DECLARE
+    pls boolean := katalog_plasiyer_gorunumu($3, $14);
+BEGIN
+    RETURN QUERY
+    SELECT *
+      FROM katalog_satirlari(katalog_aday_kodlari($1, $2, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, pls),
+                             coalesce($3, ''), pls, true);
+END
 $$;

@@ -6,15 +6,21 @@ RETURNS TABLE (img integer, stok_kodu varchar(35), stok_adi varchar(100), marka 
                stok_durum varchar(4), stok_durum1 varchar(4), stok_durum2 varchar(4),
                stok_bakiye double precision, stok_bakiye1 double precision, stok_bakiye2 double precision,
                netmaliyet double precision, kdvnetmaliyet double precision)
-LANGUAGE sql STABLE
-SET jit = off AS
+LANGUAGE plpgsql SECURITY DEFINER
+SET jit = off
+SET search_path = pg_catalog, public, pg_temp AS
 $$
-SELECT r.img, r.stok_kodu, r.stok_adi, r.marka, r.uretici_kodu, r.br1_payda, r.br2_payda, r.stokicon,
-       r.stok_durum, r.stok_durum1, r.stok_durum2, r.stok_bakiye, r.stok_bakiye1, r.stok_bakiye2,
-       r.netmaliyet, r.kdvnetmaliyet
-  FROM katalog_satirlari(
-           -- a blank group number would be no criterion at all: it finds nothing here
-           katalog_aday_kodlari('', '', '', '', '', '', '', CASE WHEN btrim(coalesce($2, '')) = '' THEN '-' ELSE $2 END,
-                                '', '', false, false, coalesce($3, false)),
-           coalesce($1, ''), coalesce($3, false), false) r
+DECLARE
+    pls boolean := katalog_plasiyer_gorunumu($1, $3);
+BEGIN
+    RETURN QUERY
+    SELECT r.img, r.stok_kodu, r.stok_adi, r.marka, r.uretici_kodu, r.br1_payda, r.br2_payda, r.stokicon,
+           r.stok_durum, r.stok_durum1, r.stok_durum2, r.stok_bakiye, r.stok_bakiye1, r.stok_bakiye2,
+           r.netmaliyet, r.kdvnetmaliyet
+      FROM katalog_satirlari(
+               -- a blank group number would be no criterion at all: it finds nothing here
+               katalog_aday_kodlari('', '', '', '', '', '', '', CASE WHEN btrim(coalesce($2, '')) = '' THEN '-' ELSE $2 END,
+                                    '', '', false, false, pls),
+               coalesce($1, ''), pls, false) r;
+END
 $$;

@@ -15,13 +15,13 @@ CREATE TABLE IF NOT EXISTS tb_siparis_temp (
 );
 
 -- The stock card's extra fields: the shelf code of the company's stock card.
-CREATE OR REPLACE VIEW tblstsabitek AS
+CREATE OR REPLACE VIEW tblstsabitek WITH (security_invoker = true) AS
 SELECT s.stok_kodu, s.kull1s
   FROM tb_stoksabit s;
 
 -- The ERP balance of the main warehouse: the company's balance of its first warehouse, less what
 -- the ERP's sales waybills have taken out since.
-CREATE OR REPLACE VIEW qiv_vw_stokbakiye AS
+CREATE OR REPLACE VIEW qiv_vw_stokbakiye WITH (security_invoker = true) AS
 SELECT e.stok_kodu,
        coalesce((SELECT b.bakiye FROM tb_stokbakiye b JOIN tb_depo d ON d.depo_kodu = b.depo_kodu
                   WHERE b.stok_kodu = e.stok_kodu AND d.sira = 0), 0)
@@ -31,7 +31,7 @@ SELECT e.stok_kodu,
   FROM tblstsabit e;
 
 -- The ERP stock card with that balance.
-CREATE OR REPLACE VIEW qiv_vw_stoksabit AS
+CREATE OR REPLACE VIEW qiv_vw_stoksabit WITH (security_invoker = true) AS
 SELECT e.stok_kodu, e.stok_adi, e.uretici_kodu, e.grup_kodu, b.depo1 AS stok_bakiye
   FROM tblstsabit e
   JOIN qiv_vw_stokbakiye b ON b.stok_kodu = e.stok_kodu;

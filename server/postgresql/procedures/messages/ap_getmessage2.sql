@@ -1,15 +1,19 @@
 -- ap_GetMessage2(PLAKODU, CARIKOD, TERMINALNO): a periodic message this terminal and user has been
 -- shown, whose repeat interval (tekrar_dakika minutes) has passed since its last showing and
--- which is still valid; the one waiting longest first, at most one row.
+-- which is still valid; the one waiting longest first, at most one row. The target must be the
+-- caller's own (see ap_GetMessage).
 SET client_min_messages = warning;
 DROP FUNCTION IF EXISTS ap_getmessage2(text, text, integer);
 CREATE FUNCTION ap_getmessage2(plakodu text, carikod text, terminalno integer)
     RETURNS TABLE (tip varchar(1), aciklama text, inckeyno integer, resim bytea)
-    LANGUAGE sql
-    STABLE
+    LANGUAGE plpgsql
+    VOLATILE
     SECURITY DEFINER
-    SET search_path = public, pg_temp
+    SET search_path = pg_catalog, public, pg_temp
 AS $$
+BEGIN
+    PERFORM qiv_guvenlik.mesaj_hedefi_denetle(plakodu, carikod, terminalno);
+    RETURN QUERY
     SELECT r.tip, r.aciklama, r.inckeyno, r.resim
     FROM tb_reklam r
     JOIN tb_reklamdetay d ON d.reklam_id = r.inckeyno
@@ -23,5 +27,6 @@ AS $$
       AND d.musteri_id = CASE WHEN COALESCE(plakodu, '') <> '' THEN plakodu ELSE COALESCE(carikod, '') END
       AND d.gosterim_zamani + make_interval(mins => r.tekrar_dakika) <= LOCALTIMESTAMP
     ORDER BY d.gosterim_zamani, r.sira, r.inckeyno
-    LIMIT 1
+    LIMIT 1;
+END
 $$;

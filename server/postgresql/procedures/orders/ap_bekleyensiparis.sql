@@ -2,7 +2,7 @@
 -- transfer to the ERP failed ('X'), oldest first, so the last row is the newest order.
 -- kilit 'H' gives only the unlocked orders; null gives locked and unlocked ones.
 -- The lock password's digest is deliberately not returned: the lock is opened on the server
--- (update ... where kilit_sifre = digest), so no client needs to see it.
+-- (ap_SiparisKilitAc), so no client needs to see it. For head office only.
 CREATE OR REPLACE FUNCTION ap_bekleyensiparis(kilit text)
 RETURNS TABLE (
     kilit_sebep text,
@@ -26,8 +26,11 @@ RETURNS TABLE (
     kilit_aciklama varchar,
     kilit_kullanici varchar
 )
-LANGUAGE sql STABLE AS
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
+BEGIN
+PERFORM qiv_guvenlik.merkez_denetle();
+RETURN QUERY
 SELECT CASE WHEN s.kilitli = 'H' THEN ''
             ELSE CONCAT('Kilitleyen: ', s.kilit_kullanici, E'\n', s.kilit_aciklama) END,
        s.siparis_no,
@@ -54,5 +57,6 @@ LEFT JOIN tb_carisabit c ON c.cari_kod = s.cari_kodu
 LEFT JOIN tb_subeler sb ON sb.sube_kodu = s.sube_kodu AND sb.depo_kodu = s.depo_kodu
 WHERE s.onaylanmis IN ('H', 'X')
   AND ($1 IS NULL OR s.kilitli = $1)
-ORDER BY s.siparis_no
+ORDER BY s.siparis_no;
+END
 $$;

@@ -2,18 +2,28 @@
 -- number (odemeno, the output parameter ODEMENO) for the payment page. The basket stays as it is;
 -- the order is made later from the paid request, outside the client. nakliye comes as a number
 -- (0 no freight, anything else freight); depokodu as text, empty on the direct payment page.
+-- The caller must reach the customer and request as himself; the amount must be a finite number
+-- above 0.
 CREATE OR REPLACE FUNCTION ap_odemeistekkaydet(carikod text, plasiyermi text, plasiyerkodu text,
                                                terminalno integer, tumu boolean, siparisnot text,
                                                sevktipi text, sevkfirma text, gonderenid text,
                                                nakliye double precision, subekodu text, depokodu text,
                                                tutar double precision)
 RETURNS TABLE (odemeno integer)
-LANGUAGE plpgsql VOLATILE AS
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 #variable_conflict use_column
 DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle($1);
     numara integer;
 BEGIN
+    PERFORM qiv_guvenlik.sahip_denetle(k, $2, CASE WHEN k.tur = 'C' THEN '' ELSE k.giris_kodu END, $4);
+    IF $3 IS NOT NULL AND $3 <> '' AND $3 IS DISTINCT FROM k.giris_kodu THEN
+        RAISE EXCEPTION 'Kayıt sahibi oturumla uyuşmuyor.' USING ERRCODE = '42501';
+    END IF;
+    IF $13 IS NULL OR NOT ($13 > 0 AND $13 < 1e12) THEN
+        RAISE EXCEPTION 'Ödeme tutarı sıfırdan büyük olmalıdır: %', coalesce($13::text, 'boş') USING ERRCODE = '22023';
+    END IF;
     INSERT INTO tb_odemeistek AS o (cari_kodu, plasiyermi, plasiyer_kodu, terminal_no, tumu, siparis_not,
                                     sevktipi, sevkfirma, gonderen_id, nakliye, sube_kodu, depo_kodu, tutar)
     VALUES (coalesce($1, ''), coalesce($2, 'H'), coalesce($3, ''), coalesce($4, 1), coalesce($5, false),

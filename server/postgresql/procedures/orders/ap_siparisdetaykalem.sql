@@ -2,6 +2,7 @@
 -- product's card fields, the line's net total, and the stock of the order's warehouse (all
 -- warehouses together when the order names none that exists). br1_payda is the quantity per
 -- carton of the card (tb_stoksabit.br2_payda); the warehouse of every line is the order's.
+-- The caller must reach the order's customer (an unknown order gives no rows).
 CREATE OR REPLACE FUNCTION ap_siparisdetaykalem(siparis_no integer)
 RETURNS TABLE (
     inckeyno integer,
@@ -29,8 +30,16 @@ RETURNS TABLE (
     br1_payda integer,
     depo_kodu smallint,
     kdv_orani double precision)
-LANGUAGE sql STABLE AS
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
+DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.oturum();
+    cari text := (SELECT s.cari_kodu FROM tb_siparis s WHERE s.siparis_no = $1);
+BEGIN
+    IF cari IS NOT NULL AND NOT qiv_guvenlik.cari_yetkili(k, cari) THEN
+        RAISE EXCEPTION 'Bu cari için yetkiniz yok: %', cari USING ERRCODE = '42501';
+    END IF;
+    RETURN QUERY
     SELECT d.inckeyno,
            row_number() OVER (ORDER BY d.inckeyno),
            d.stok_kodu,
@@ -56,5 +65,6 @@ $$
       JOIN tb_siparis h ON h.siparis_no = d.siparis_no
       LEFT JOIN tb_stoksabit s ON s.stok_kodu = d.stok_kodu
      WHERE d.siparis_no = $1
-     ORDER BY d.inckeyno
+     ORDER BY d.inckeyno;
+END
 $$;

@@ -14,16 +14,24 @@
 -- agreed price) takes off, so that brutfiyat after isk1..isk6 is the net price. The header totals
 -- are the sums of the lines as the basket totals them: brut_toplam the list totals, iskonto the
 -- list totals less the net totals, kdv the VAT of the net totals.
+--
+-- Refused, and nothing changes: a customer the caller does not reach; an owner that is not the
+-- caller; a customer terminal whose rights forbid sending orders (tb_cariyetki.siparis_gecme), or
+-- a customer who must pay online first (tb_carisabit.odeme_once: the order follows the payment);
+-- an account locked for invoice operations or for all operations while the settings lock them
+-- (fatura_kilit, tum_kilit); a shipping place that is not one of the distributor's.
 CREATE OR REPLACE FUNCTION ap_sipariskaydetdepo(carikod text, plasiyermi text, plasiyerkodu text,
                                                 terminalno integer, tumu boolean, siparisnot text,
                                                 sevktipi text, sevkfirma text, gonderenid text,
                                                 nakliye boolean, subekodu text, depokodu integer)
 RETURNS void
-LANGUAGE plpgsql VOLATILE
-SET jit = off AS
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET jit = off
+SET search_path = pg_catalog, public, pg_temp AS
 $$
 #variable_conflict use_column
 DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle($1);
     anahtarlar integer[];
     kosul varchar(12);
     vade_gun integer;
@@ -32,6 +40,8 @@ DECLARE
     silinen integer;
     deneme integer := 0;
 BEGIN
+    PERFORM qiv_guvenlik.sahip_denetle(k, $2, $3, $4);
+    PERFORM siparis_gonderimi_denetle(k, $1, $11, $12);
     -- The locks are taken all at once or not at all (NOWAIT): while another statement holds one
     -- of the lines, this one holds none, waits a moment and tries again. So it never waits while
     -- holding a line another statement is waiting for (marking all lines takes them in an order
@@ -110,6 +120,52 @@ BEGIN
     GET DIAGNOSTICS silinen = ROW_COUNT;
     IF silinen <> cardinality(anahtarlar) THEN
         RAISE EXCEPTION 'Sepetten eksik silindi (% / %)', silinen, cardinality(anahtarlar);
+    END IF;
+END
+$$;
+
+-- Whether the caller may send an order for the customer now, and to that shipping place (see
+-- ap_SiparisKaydetDepo). The messages are the client's own for the same refusals.
+CREATE OR REPLACE FUNCTION siparis_gonderimi_denetle(k qiv_guvenlik.kimlik, carikod text, subekodu text,
+                                                     depokodu integer)
+RETURNS void
+LANGUAGE plpgsql STABLE AS
+$$
+DECLARE
+    c tb_carisabit%ROWTYPE;
+    a tb_ayarlar%ROWTYPE;
+    gecebilir boolean;
+    sube integer;
+BEGIN
+    SELECT * INTO c FROM tb_carisabit t WHERE t.cari_kod = carikod;
+    SELECT * INTO a FROM tb_ayarlar t LIMIT 1;
+    IF k.tur = 'C' THEN
+        SELECT y.siparis_gecme INTO gecebilir FROM tb_cariyetki y
+         WHERE y.cari_kod = carikod AND y.terminal_no IN (k.terminal_no, 0)
+         ORDER BY y.terminal_no DESC LIMIT 1;
+        IF NOT coalesce(gecebilir, true) THEN
+            RAISE EXCEPTION 'Terminal Yetkileri Kısıtlanmış Sipariş Gönderme Hakkınız bulunmamaktadır..'
+                USING ERRCODE = '42501';
+        END IF;
+        IF c.odeme_once THEN
+            RAISE EXCEPTION 'Ödeme için Sanal pos''a yönlendiriliyorsunuz.' USING ERRCODE = '42501';
+        END IF;
+    END IF;
+    IF coalesce(a.fatura_kilit, false) AND c.cari_durumu = 'B' THEN
+        RAISE EXCEPTION '%', coalesce(nullif(a.fatura_mesaj, ''), 'Cari hesap fatura işlemlerine kapalı.')
+            USING ERRCODE = '42501';
+    END IF;
+    IF coalesce(a.tum_kilit, false) AND c.cari_durumu = 'C' THEN
+        RAISE EXCEPTION '%', coalesce(nullif(a.tum_mesaj, ''), 'Cari hesap tüm işlemlere kapalı.')
+            USING ERRCODE = '42501';
+    END IF;
+    IF btrim(coalesce(subekodu, '')) !~ '^[0-9]{0,4}$' THEN
+        RAISE EXCEPTION 'Geçersiz şube: %', subekodu USING ERRCODE = '22023';
+    END IF;
+    sube := coalesce(nullif(btrim(subekodu), '')::integer, 0);
+    IF NOT EXISTS (SELECT 1 FROM tb_subeler b WHERE b.sube_kodu = sube AND b.depo_kodu = coalesce(depokodu, 0))
+       AND NOT (sube = coalesce(a.sube_kodu, 0) AND coalesce(depokodu, 0) = coalesce(a.depo_kodu, 0)) THEN
+        RAISE EXCEPTION 'Sevkiyat yeri bulunamadı: % / %', sube, coalesce(depokodu, 0) USING ERRCODE = '22023';
     END IF;
 END
 $$;

@@ -3,13 +3,15 @@
 -- stock: a stock already there gains the order's quantity and passes to this user (its extra
 -- discount, agreed price, note and mark stay); a new line takes today's prices, so it carries no
 -- extra discount nor agreed price. One statement, so the order goes in whole or not at all; an
--- unknown order raises. Returns the number of basket lines written.
+-- unknown order raises. Returns the number of basket lines written. The caller must reach the
+-- order's customer and write as himself.
 CREATE OR REPLACE FUNCTION ap_siparistosepet(sipno integer, plasiyermi text, plasiyerkodu text, terminalno integer,
                                              kayitid text)
 RETURNS integer
-LANGUAGE plpgsql VOLATILE AS
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.oturum();
     cari text;
     adet integer;
 BEGIN
@@ -17,6 +19,10 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Sipariş bulunamadı: %', $1 USING ERRCODE = 'P0002';
     END IF;
+    IF NOT qiv_guvenlik.cari_yetkili(k, cari) THEN
+        RAISE EXCEPTION 'Bu cari için yetkiniz yok: %', cari USING ERRCODE = '42501';
+    END IF;
+    PERFORM qiv_guvenlik.sahip_denetle(k, $2, $3, $4);
     INSERT INTO tb_sepet AS t (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk,
                                kayit_id, sp_not, ozelfiyat)
     SELECT cari, d.stok_kodu, sum(d.miktar), coalesce($2, 'H'), coalesce($3, ''), coalesce($4, 1), 0,

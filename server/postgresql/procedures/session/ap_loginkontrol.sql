@@ -16,6 +16,16 @@
 -- that an account is switched off. Only a successful login returns the session columns; on any
 -- other answer they are null, so that nothing (the ERP password least of all) reaches a client
 -- that has not logged in. Both kinds return every column; the other kind's columns are null.
+--
+-- A successful login (not the check) opens a session bound to this connection (see
+-- procedures/access/) and returns its token in OTURUMANAHTARI, with which further connections of
+-- the same program bind to it (ap_OturumBagla). A login with the distributor's initial password
+-- (qiv_guvenlik.ayar.ilk_sifre) may only change its password until it has done so; SIFREDEGISMELI
+-- says so.
+-- Throttling: after giris_hata_siniri failed attempts of one code within giris_hata_suresi (10 in
+-- 15 minutes unless set otherwise), counted since its last successful login, the code is refused
+-- without looking at the password, answered as a wrong password (7) and recorded with
+-- engellendi. Other codes are not affected. Failed checks count as well.
 SET client_min_messages = warning;
 DROP FUNCTION IF EXISTS ap_loginkontrol(text, text, integer, boolean, boolean);
 CREATE FUNCTION ap_loginkontrol(giriskodu text, pass text, terminalno integer, isplasiyer boolean,
@@ -37,23 +47,46 @@ CREATE FUNCTION ap_loginkontrol(giriskodu text, pass text, terminalno integer, i
         iskkisit_isactive boolean,
         siparis_message boolean,
         pos_message boolean,
-        isozelfiyat boolean)
+        isozelfiyat boolean,
+        oturumanahtari text,
+        sifredegismeli boolean)
     LANGUAGE plpgsql
     VOLATILE
     SECURITY DEFINER
-    SET search_path = public, pg_temp
+    SET search_path = pg_catalog, public, pg_temp
 AS $$
 #variable_conflict use_column
 DECLARE
-    p tb_plasiyer%ROWTYPE;
-    c tb_carisabit%ROWTYPE;
+    p public.tb_plasiyer%ROWTYPE;
+    c public.tb_carisabit%ROWTYPE;
+    ayar qiv_guvenlik.ayar%ROWTYPE;
+    plasiyer boolean := coalesce(isplasiyer, false);
+    kontrol boolean := coalesce(iskontrol, false);
+    kod_metni text := coalesce(giriskodu, '');
     saklanan text;
     kod integer;
+    engel boolean := false;
+    son_basari timestamptz;
+    hatalar integer;
+    anahtar text;
 BEGIN
+    SELECT * INTO ayar FROM qiv_guvenlik.ayar;
+    -- Attempts at one code wait for each other, so that parallel guesses are counted too.
+    PERFORM pg_advisory_xact_lock(hashtext('qiv.giris'), hashtext(kod_metni || '|' || plasiyer::text));
+    SELECT max(g.kayit_zamani) INTO son_basari FROM public.tb_girislog g
+     WHERE g.giris_kodu = kod_metni AND g.isplasiyer = plasiyer AND g.sonuc = 0
+       AND g.kayit_zamani > now() - ayar.giris_hata_suresi;
+    SELECT count(*) INTO hatalar FROM public.tb_girislog g
+     WHERE g.giris_kodu = kod_metni AND g.isplasiyer = plasiyer AND g.sonuc = 7
+       AND g.kayit_zamani > greatest(now() - ayar.giris_hata_suresi, coalesce(son_basari, '-infinity'));
+
     IF terminalno IS NULL OR terminalno NOT BETWEEN 1 AND 12 THEN
         kod := 8;
-    ELSIF coalesce(isplasiyer, false) THEN
-        SELECT * INTO p FROM tb_plasiyer WHERE plasiyer_giris_kodu = giriskodu;
+    ELSIF hatalar >= ayar.giris_hata_siniri THEN
+        kod := 7;
+        engel := true;
+    ELSIF plasiyer THEN
+        SELECT * INTO p FROM public.tb_plasiyer t WHERE t.plasiyer_giris_kodu = kod_metni;
         IF NOT FOUND OR NOT dbo.af_sifredogru(p.sifre, pass) THEN
             kod := 7;
         ELSIF p.aktif IS DISTINCT FROM 'E' THEN
@@ -62,7 +95,7 @@ BEGIN
             kod := 0;
         END IF;
     ELSE
-        SELECT * INTO c FROM tb_carisabit WHERE cari_kod = giriskodu;
+        SELECT * INTO c FROM public.tb_carisabit t WHERE t.cari_kod = kod_metni;
         IF NOT FOUND THEN
             kod := 7;
         ELSE
@@ -84,17 +117,25 @@ BEGIN
         END IF;
     END IF;
 
-    IF NOT coalesce(iskontrol, false) THEN
-        INSERT INTO tb_girislog (giris_kodu, terminal_no, isplasiyer, sonuc, uygulama)
-        VALUES (coalesce(giriskodu, ''), terminalno, coalesce(isplasiyer, false), kod,
-                current_setting('application_name', true));
+    IF NOT kontrol OR kod <> 0 THEN
+        INSERT INTO public.tb_girislog (giris_kodu, terminal_no, isplasiyer, sonuc, uygulama, engellendi)
+        VALUES (kod_metni, terminalno, plasiyer, kod, current_setting('application_name', true), engel);
     END IF;
 
     IF kod = 8 THEN
         RETURN;
     END IF;
     sonuc := kod;
-    IF kod = 0 AND coalesce(isplasiyer, false) THEN
+    IF kod = 0 AND NOT kontrol THEN
+        sifredegismeli := ayar.ilk_sifre IS NOT NULL AND dbo.af_sifredogru(ayar.ilk_sifre, pass);
+        anahtar := qiv_guvenlik.oturum_ac(
+            CASE WHEN NOT plasiyer THEN 'C' WHEN p.kullanici_tipi = 2 THEN 'M' ELSE 'P' END,
+            kod_metni, CASE WHEN plasiyer THEN '' ELSE c.cari_kod END, terminalno,
+            CASE WHEN plasiyer THEN p.plasiyer_kodu ELSE '' END,
+            CASE WHEN plasiyer THEN p.kullanici_tipi ELSE 0 END, sifredegismeli);
+        oturumanahtari := anahtar;
+    END IF;
+    IF kod = 0 AND plasiyer THEN
         plskodu := p.plasiyer_kodu;
         byedek := p.byedek;
         fyedek := p.fyedek;

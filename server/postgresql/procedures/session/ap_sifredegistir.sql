@@ -7,6 +7,11 @@
 --   ESKI, YENI     password digests, 32 hexadecimal digits
 -- One row with DEGISEN: 1 changed, 0 the old password is wrong or the user is unknown.
 -- A customer terminal outside 1 to 12 or a new value that is not a digest raises an error.
+-- Only a logged-in user changes a password, and only his own: a customer the password of his own
+-- terminal (or of an account of his same-customer group, as he may work for it), a representative
+-- or head-office user his own login's. This is the one thing a login with the initial password may
+-- do; afterwards its session is released. Every other session of the account (other programs
+-- logged in with the old password) is closed.
 SET client_min_messages = warning;
 DROP FUNCTION IF EXISTS ap_sifredegistir(text, boolean, integer, text, text);
 CREATE FUNCTION ap_sifredegistir(kullanicikodu text, plasiyermi boolean, terminalno integer, eski text,
@@ -15,14 +20,26 @@ CREATE FUNCTION ap_sifredegistir(kullanicikodu text, plasiyermi boolean, termina
     LANGUAGE plpgsql
     VOLATILE
     SECURITY DEFINER
-    SET search_path = public, pg_temp
+    SET search_path = pg_catalog, public, pg_temp
 AS $$
 DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.oturum(true);
     saklanan text;
     yeni_hash text;
     n integer := 0;
 BEGIN
+    IF coalesce(plasiyermi, false) <> (k.tur IN ('P', 'M'))
+       OR (k.tur IN ('P', 'M') AND kullanicikodu IS DISTINCT FROM k.giris_kodu)
+       OR (k.tur = 'C' AND (NOT qiv_guvenlik.cari_yetkili(
+                                    ROW(k.anahtar_id, k.tur, k.giris_kodu, k.cari_kodu, k.terminal_no,
+                                        k.plasiyer_kodu, k.kullanici_tipi, false)::qiv_guvenlik.kimlik,
+                                    kullanicikodu)
+                            OR terminalno IS DISTINCT FROM k.terminal_no)) THEN
+        RAISE EXCEPTION 'Yalnızca kendi şifrenizi değiştirebilirsiniz.' USING ERRCODE = '42501';
+    END IF;
     yeni_hash := dbo.af_sifresakla(yeni);
+    -- The change through this procedure keeps the caller's own session (see the account triggers).
+    PERFORM set_config('qiv.kendi_sifre_degisimi', 'E', true);
     IF coalesce(plasiyermi, false) THEN
         -- the row lock makes a second change running at the same time check against the result
         -- of the first
@@ -62,6 +79,10 @@ BEGIN
             GET DIAGNOSTICS n = ROW_COUNT;
         END IF;
     END IF;
+    IF n = 1 THEN
+        UPDATE qiv_guvenlik.oturum_anahtari a SET sifre_degismeli = false WHERE a.id = k.anahtar_id;
+    END IF;
+    PERFORM set_config('qiv.kendi_sifre_degisimi', '', true);
     degisen := n;
     RETURN NEXT;
 END;

@@ -6,18 +6,28 @@
 --   SIFRE          the password digest, 32 hexadecimal digits
 -- One row with GECERLI (true when it matches); no row when the user is unknown. A customer
 -- terminal outside 1 to 12 raises an error.
+-- Only for a logged-in user and his own account (see ap_SifreDegistir), and counted as a login
+-- attempt: a wrong password is recorded in tb_girislog and the check is refused like the login
+-- once the code has had too many failures.
 SET client_min_messages = warning;
 DROP FUNCTION IF EXISTS ap_sifrekontrol(text, boolean, integer, text);
 CREATE FUNCTION ap_sifrekontrol(kullanicikodu text, plasiyermi boolean, terminalno integer, sifre text)
     RETURNS TABLE (gecerli boolean)
     LANGUAGE plpgsql
-    STABLE
+    VOLATILE
     SECURITY DEFINER
-    SET search_path = public, pg_temp
+    SET search_path = pg_catalog, public, pg_temp
 AS $$
 DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.oturum();
     saklanan text;
+    durum record;
 BEGIN
+    IF coalesce(plasiyermi, false) <> (k.tur IN ('P', 'M'))
+       OR (k.tur IN ('P', 'M') AND kullanicikodu IS DISTINCT FROM k.giris_kodu)
+       OR (k.tur = 'C' AND NOT qiv_guvenlik.cari_yetkili(k, kullanicikodu)) THEN
+        RAISE EXCEPTION 'Yalnızca kendi şifrenizi sorgulayabilirsiniz.' USING ERRCODE = '42501';
+    END IF;
     IF coalesce(plasiyermi, false) THEN
         SELECT p.sifre INTO saklanan FROM tb_plasiyer p WHERE p.plasiyer_giris_kodu = kullanicikodu;
     ELSE
@@ -34,7 +44,12 @@ BEGIN
         INTO saklanan FROM tb_carisabit c WHERE c.cari_kod = kullanicikodu;
     END IF;
     IF FOUND THEN
-        gecerli := dbo.af_sifredogru(saklanan, sifre);
+        -- The answer is the login's own (throttling and the record of a failure included), without
+        -- opening a session.
+        SELECT l.sonuc INTO durum
+          FROM public.ap_loginkontrol(kullanicikodu, sifre, CASE WHEN plasiyermi THEN k.terminal_no ELSE terminalno END,
+                                      plasiyermi, true) l;
+        gecerli := coalesce(durum.sonuc, 7) IN (0, 2);
         RETURN NEXT;
     END IF;
 END;
