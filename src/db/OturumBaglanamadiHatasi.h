@@ -9,7 +9,7 @@ class OturumBaglanamadiHatasi : public VeritabaniHatasi
 {
 public:
     OturumBaglanamadiHatasi()
-        : VeritabaniHatasi(QStringLiteral("Oturumunuz sona erdi. Programı yeniden açıp giriş yapınız."), {}, {},
-                           QStringLiteral("EDatabaseError"))
+        : VeritabaniHatasi(QStringLiteral("Oturumunuz sona erdi. Programı yeniden açıp giriş yapınız."), {},
+                           {}, QStringLiteral("EDatabaseError"))
     {}
 };

@@ -70,8 +70,8 @@ int KullaniciGirisTest(TProperties &p, TDataListeModul &modul, TProgramUser &u, 
     // user already, and reconnects, loaders and the ERP connection bind with the token. A server
     // without sessions returns no such column and the program works as before.
     const bool oturumlu = q.alanVarMi(u"OTURUMANAHTARI"_s);
-    modul.dbSirket().setOturumAnahtari(oturumlu && sonuc == GirisSonucu::Basarili ? q.metin(u"OTURUMANAHTARI"_s)
-                                                                                 : QString());
+    modul.dbSirket().setOturumAnahtari(
+        oturumlu && sonuc == GirisSonucu::Basarili ? q.metin(u"OTURUMANAHTARI"_s) : QString());
     u.SunucuSifreDegistirsin = q.alanVarMi(u"SIFREDEGISMELI"_s) && q.mantiksal(u"SIFREDEGISMELI"_s);
     if (!plasiyer) {
         u.KullaniciTipi = 0;

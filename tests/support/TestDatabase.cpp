@@ -7,7 +7,6 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QUuid>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -57,7 +56,8 @@ TestDatabase::TestDatabase()
     {
         QSqlQuery q(admin);
         // Identifiers cannot be bound; the name is made above from letters, digits and '_'.
-        if (!q.exec(u"CREATE DATABASE \"%1\" TEMPLATE \"%2\" OWNER \"%3\""_s.arg(m_name, m_template, m_sahip)))
+        if (!q.exec(
+                u"CREATE DATABASE \"%1\" TEMPLATE \"%2\" OWNER \"%3\""_s.arg(m_name, m_template, m_sahip)))
             throw std::runtime_error(q.lastError().text().toStdString());
         // A database's own rights are not copied from its template: only the client's login
         // connects, as to a loaded database.
@@ -145,14 +145,16 @@ QVariant TestDatabase::adminDeger(const QString &sql, const QVariantMap &degerle
     return q.next() ? q.value(0) : QVariant();
 }
 
-QString TestDatabase::kimlikVer(const QSqlDatabase &baglanti, QChar tur, const QString &kod, int terminal) const
+QString TestDatabase::kimlikVer(const QSqlDatabase &baglanti, QChar tur, const QString &kod,
+                                int terminal) const
 {
     QSqlQuery p(baglanti);
     if (!p.exec(u"SELECT pg_backend_pid()"_s) || !p.next())
         throw std::runtime_error(p.lastError().text().toStdString());
     const int pid = p.value(0).toInt();
     return adminDeger(
-               u"SELECT qiv_guvenlik.oturum_ac(:tur, :kod, CASE WHEN :tur = 'C' THEN :kod ELSE '' END, :terminal, "
+               u"SELECT qiv_guvenlik.oturum_ac(:tur, :kod, CASE WHEN :tur = 'C' THEN :kod ELSE '' END, "
+               u":terminal, "
                u"CASE WHEN :tur = 'C' THEN '' ELSE coalesce((SELECT plasiyer_kodu FROM tb_plasiyer "
                u"WHERE plasiyer_giris_kodu = :kod), :kod) END, "
                u"CASE WHEN :tur = 'C' THEN 0 ELSE coalesce((SELECT kullanici_tipi FROM tb_plasiyer "
