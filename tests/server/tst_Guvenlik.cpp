@@ -259,7 +259,7 @@ private Q_SLOTS:
         satir("başka fiyatlar", "B0001",
               "SELECT * FROM ap_liste('','','B0004','','','','','','','','',false,false,false)", red);
         satir("başka yetkiler", "B0001", "SELECT * FROM ap_cariyetkigetir('B0004', 1)", red);
-        satir("başka sipariş satırları", "B0001", "SELECT * FROM ap_siparisdetaykalem({B0004_SIPARIS})", red);
+        satir("başka sipariş satırları", "B0001", "SELECT * FROM ap_siparisdetaykalem({B0004_SIPARIS})", hic);
         satir("onay ekranı", "B0001", "SELECT * FROM ap_bekleyensiparis(NULL)", red);
         satir("siparişler tablosu", "P01", "SELECT count(*) FROM tb_siparis", hic);
         satir("plasiyerin olmayan cari", "P01", "SELECT * FROM ap_sepet('B0002','E','P01',1,true)", red);
@@ -286,7 +286,7 @@ private Q_SLOTS:
         satir("başka sepete ekleme", "B0001",
               "SELECT * FROM ap_sepetkaydet('B0004','{STOK}',1,'H','',1,0,'B0001','',0,false)", red);
         satir("başka sepeti silme", "B0001", "SELECT ap_sepetdelete('B0004','H','',1,true)", red);
-        satir("başka satırı silme", "B0001", "SELECT ap_sepetdeleteid({B0004_SATIR})", red);
+        satir("başka satırı silme", "B0001", "SELECT ap_sepetdeleteid({B0004_SATIR})", hic);
         satir("başka sepeti sipariş", "B0001",
               "SELECT ap_sipariskaydetdepo('B0004','H','',1,true,'','','','B0001',false,'0',0)", red);
         satir("sepeti başkasına", "B0001", "SELECT ap_sepetcaridegisim('B0001','B0004','B0001',true)", red);
@@ -358,10 +358,10 @@ private Q_SLOTS:
         bool bulundu;
         if (q.isSelect()) {
             bulundu = q.next();
-            // A single count or truth value counts by its value.
+            // A single count, number of rows or truth value counts by its value.
+            const int tur = q.record().field(0).metaType().id();
             if (bulundu && q.record().count() == 1 &&
-                (q.record().field(0).metaType().id() == QMetaType::LongLong ||
-                 q.record().field(0).metaType().id() == QMetaType::Bool))
+                (tur == QMetaType::LongLong || tur == QMetaType::Int || tur == QMetaType::Bool))
                 bulundu = q.value(0).toLongLong() != 0;
         } else {
             bulundu = q.numRowsAffected() > 0;

@@ -1,5 +1,5 @@
 -- Deletes one basket line by its key, whoever owns it. Returns 1, or 0 when it was gone already.
--- A line of a customer the caller does not reach is refused.
+-- A line of a customer the caller does not reach is, to him, no line at all (0).
 CREATE OR REPLACE FUNCTION ap_sepetdeleteid(anahtar integer)
 RETURNS integer
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
@@ -10,11 +10,8 @@ DECLARE
     adet integer;
 BEGIN
     SELECT sp.cari_kodu INTO cari FROM tb_sepet sp WHERE sp.inckeyno = $1;
-    IF NOT FOUND THEN
+    IF NOT FOUND OR NOT qiv_guvenlik.cari_yetkili(k, cari) THEN
         RETURN 0;
-    END IF;
-    IF NOT qiv_guvenlik.cari_yetkili(k, cari) THEN
-        RAISE EXCEPTION 'Bu cari için yetkiniz yok: %', cari USING ERRCODE = '42501';
     END IF;
     DELETE FROM tb_sepet sp WHERE sp.inckeyno = $1;
     GET DIAGNOSTICS adet = ROW_COUNT;

@@ -2,7 +2,7 @@
 -- product's card fields, the line's net total, and the stock of the order's warehouse (all
 -- warehouses together when the order names none that exists). br1_payda is the quantity per
 -- carton of the card (tb_stoksabit.br2_payda); the warehouse of every line is the order's.
--- The caller must reach the order's customer (an unknown order gives no rows).
+-- An unknown order, and one of a customer the caller does not reach, gives no rows.
 CREATE OR REPLACE FUNCTION ap_siparisdetaykalem(siparis_no integer)
 RETURNS TABLE (
     inckeyno integer,
@@ -36,8 +36,8 @@ DECLARE
     k qiv_guvenlik.kimlik := qiv_guvenlik.oturum();
     cari text := (SELECT s.cari_kodu FROM tb_siparis s WHERE s.siparis_no = $1);
 BEGIN
-    IF cari IS NOT NULL AND NOT qiv_guvenlik.cari_yetkili(k, cari) THEN
-        RAISE EXCEPTION 'Bu cari için yetkiniz yok: %', cari USING ERRCODE = '42501';
+    IF cari IS NULL OR NOT qiv_guvenlik.cari_yetkili(k, cari) THEN
+        RETURN;
     END IF;
     RETURN QUERY
     SELECT d.inckeyno,

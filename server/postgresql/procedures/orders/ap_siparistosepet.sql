@@ -16,11 +16,9 @@ DECLARE
     adet integer;
 BEGIN
     SELECT s.cari_kodu INTO cari FROM tb_siparis s WHERE s.siparis_no = $1;
-    IF NOT FOUND THEN
+    -- An order of a customer the caller does not reach is, to him, no order at all.
+    IF NOT FOUND OR NOT qiv_guvenlik.cari_yetkili(k, cari) THEN
         RAISE EXCEPTION 'Sipariş bulunamadı: %', $1 USING ERRCODE = 'P0002';
-    END IF;
-    IF NOT qiv_guvenlik.cari_yetkili(k, cari) THEN
-        RAISE EXCEPTION 'Bu cari için yetkiniz yok: %', cari USING ERRCODE = '42501';
     END IF;
     PERFORM qiv_guvenlik.sahip_denetle(k, $2, $3, $4);
     INSERT INTO tb_sepet AS t (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk,

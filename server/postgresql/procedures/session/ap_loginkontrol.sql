@@ -71,8 +71,16 @@ DECLARE
     anahtar text;
 BEGIN
     SELECT * INTO ayar FROM qiv_guvenlik.ayar;
-    -- Attempts at one code wait for each other, so that parallel guesses are counted too.
-    PERFORM pg_advisory_xact_lock(hashtext('qiv.giris'), hashtext(kod_metni || '|' || plasiyer::text));
+    -- Attempts at one code wait for each other, so that parallel guesses are counted too. Anyone
+    -- may take an advisory lock, so the wait is bounded: a lock held on purpose to block a user's
+    -- logins only lets attempts run side by side again.
+    BEGIN
+        PERFORM set_config('lock_timeout', '2000', true);
+        PERFORM pg_advisory_xact_lock(hashtext('qiv.giris'), hashtext(kod_metni || '|' || plasiyer::text));
+    EXCEPTION WHEN lock_not_available THEN
+        NULL;
+    END;
+    PERFORM set_config('lock_timeout', '0', true);
     SELECT max(g.kayit_zamani) INTO son_basari FROM public.tb_girislog g
      WHERE g.giris_kodu = kod_metni AND g.isplasiyer = plasiyer AND g.sonuc = 0
        AND g.kayit_zamani > now() - ayar.giris_hata_suresi;
