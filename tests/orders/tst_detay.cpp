@@ -1,8 +1,11 @@
 // The order detail against the reference database (QPSQL and QODBC), the window on the offscreen
-// platform: the profitability letter, the totals with the general discounts one after the other,
-// the balance, line changes that carry the header totals in the same transaction, the accounting
-// approval, and deleting an order another user has meanwhile changed.
+// platform, as head office: the profitability letter (the purchase prices through the server's
+// procedure; the statement of a connection without a session token is refused), the totals with
+// the general discounts one after the other, the balance, line changes that carry the header
+// totals in the same transaction, the accounting approval, and deleting an order another user has
+// meanwhile changed.
 #include "db/TDataListeModul.h"
+#include "db/VeritabaniHatasi.h"
 #include "orders/SiparisDetay.h"
 #include "orders/TfrmSiparisDetay.h"
 #include "orders/TfrmSiparisDetayKalem.h"
@@ -10,6 +13,7 @@
 #include "session/OturumOrtami.h"
 #include "session/TOturum.h"
 #include "support/KayitliYanitlayici.h"
+#include "support/TestBaglantisi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -76,7 +81,7 @@ class tst_Detay : public QObject
     KayitliYanitlayici m_yanit;
     int m_stokSayaci = 0;
 
-    // A logged-in head-office or representative session.
+    // A logged-in head-office session (MERKEZ unless told).
     std::unique_ptr<Kurulmus> giris(const QString &surucu, const QString &kod = u"MERKEZ"_s,
                                     const QString &sifre = u"merkez"_s)
     {
@@ -128,7 +133,14 @@ class tst_Detay : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_ortam = std::make_unique<OturumOrtami>(); }
+    void initTestCase()
+    {
+        m_ortam = std::make_unique<OturumOrtami>();
+        // A second head-office login: the detail window is head office's.
+        deger(u"insert into tb_plasiyer (plasiyer_giris_kodu, plasiyer_adi, plasiyer_kodu, sifre, "
+              u"kullanici_tipi, aktif) values ('MERKEZ2', 'Merkez 2', 'MERKEZ2', "
+              u"dbo.af_sifresakla(upper(md5('merkez2'))), 2, 'E') returning plasiyer_giris_kodu"_s);
+    }
     void cleanup()
     {
         m_yanit.temizle();
@@ -188,6 +200,31 @@ private Q_SLOTS:
         f.edtPuan->setText(u"Z"_s);
         QVERIFY(f.Yukle());
         QCOMPARE(f.edtPuan->text(), harf.isEmpty() ? u"Z"_s : harf);
+    }
+
+    // A connection without a session token reads the purchase prices with the program's own
+    // statement (a server that binds no sessions). The reference database keeps the purchase price
+    // from the login, whoever is logged in: the order itself opens, the statement is refused.
+    void maliyetTokensizReddedilir_data() { suruculer(); }
+    void maliyetTokensizReddedilir()
+    {
+        QFETCH(QString, surucu);
+        const int no = siparis({{.stok = stok(95), .miktar = 3, .brut = 150, .net = 100}});
+        const QString etiket = u"detay_tokensiz_"_s + surucu;
+        Baglanti b(etiket);
+        b.ayarla(TestBaglantiAyarlari(m_ortam->db(), surucu == u"QODBC"_s, etiket));
+        b.ac();
+        m_ortam->db().kimlikVer(b.veritabani(), u'M', u"MERKEZ"_s); // the identity, not the token
+        QVERIFY(!b.oturumaBagli());
+        SiparisDetay d(b, no);
+        QVERIFY(d.LoadOrder());
+        try {
+            d.RateOrderMargin();
+            QFAIL("the purchase prices were read");
+        } catch (const VeritabaniHatasi &h) {
+            QVERIFY2(h.mesaj().contains(u"permission denied for table tb_stoksabit"_s),
+                     qPrintable(h.mesaj()));
+        }
     }
 
     // g1 10, g2 5, g3 0 on lines worth 1000 after their own discounts: 100, 45 and 0, each on
@@ -318,10 +355,13 @@ private Q_SLOTS:
         QCOMPARE(f.cmbPlasiyer->isHidden(), !plasiyerDegisim);
         QCOMPARE(f.lblPlasiyerKodu->isHidden(), !plasiyerDegisim);
         if (plasiyerDegisim) {
-            QCOMPARE(f.cmbPlasiyer->count(), deger(u"select count(*) from ap_getplasiyer()"_s).toInt());
+            // What the procedure gives the logged-in head-office user.
+            QSqlQuery q(p->db().veritabani());
+            QVERIFY(q.exec(u"select count(*), min(plasiyer_kodu) from ap_getplasiyer()"_s) && q.next());
+            QCOMPARE(f.cmbPlasiyer->count(), q.value(0).toInt());
             QVERIFY(f.cmbPlasiyer->count() > 0);
             f.cmbPlasiyer->setCurrentIndex(0);
-            QCOMPARE(f.secilenPlasiyer(), deger(u"select min(plasiyer_kodu) from ap_getplasiyer()"_s));
+            QCOMPARE(f.secilenPlasiyer(), q.value(1).toString());
         } else {
             QCOMPARE(f.secilenPlasiyer(), QString());
         }
@@ -523,8 +563,8 @@ private Q_SLOTS:
         }
     }
 
-    // Two users have the same order open; one deletes it (or it is transferred meanwhile). The
-    // other's "Siparişi Sil" changes nothing and says so.
+    // Two head-office users have the same order open; one deletes it (or it is transferred
+    // meanwhile). The other's "Siparişi Sil" changes nothing and says so.
     void ikiKullaniciSiparisSil_data()
     {
         QTest::addColumn<QString>("surucu");
@@ -539,7 +579,7 @@ private Q_SLOTS:
         QFETCH(QString, surucu);
         QFETCH(bool, aktarilmis);
         auto a = giris(surucu);
-        auto b = giris(surucu, u"P01"_s, u"pls1"_s);
+        auto b = giris(surucu, u"MERKEZ2"_s, u"merkez2"_s);
         const int no = siparis({{.stok = stok(5), .brut = 10, .net = 10}});
         TfrmSiparisDetay fa(a->oturum, no), fb(b->oturum, no);
         QVERIFY(fa.Yukle());

@@ -197,9 +197,11 @@ private Q_SLOTS:
                   u"t.sthar_htur = 'H' AND t.sthar_gcmik > t.firma_dovtut"_s);
         for (const QString &r : QStringList{kap1 + u"/1"_s, kap1 + u"/2"_s, kap1 + u"/5"_s} + m_demoSatirlari)
             QVERIFY(m_cariSatirlari.contains(r));
-        // The order in which the closing changes rows.
+        // The order in which the closing changes rows, recorded with the superuser's rights so that the
+        // login under test keeps exactly the rights the reference database gives it.
         admin(u"CREATE TABLE kapama_iz (n serial PRIMARY KEY, tablo text, fisno text, kn integer)"_s);
-        admin(u"CREATE FUNCTION kapama_izle() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        admin(u"CREATE FUNCTION kapama_izle() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
+              u"SET search_path = public, pg_temp AS $$ BEGIN "
               u"IF TG_TABLE_NAME = 'tblsthar' THEN "
               u"INSERT INTO kapama_iz (tablo, fisno, kn) VALUES (TG_TABLE_NAME, NEW.sthar_sipnum, "
               u"NEW.stra_sipkont); "
@@ -210,7 +212,6 @@ private Q_SLOTS:
             u"CREATE TRIGGER kapama_izle AFTER UPDATE ON tblsipatra FOR EACH ROW EXECUTE FUNCTION kapama_izle()"_s);
         admin(
             u"CREATE TRIGGER kapama_izle AFTER UPDATE ON tblsthar FOR EACH ROW EXECUTE FUNCTION kapama_izle()"_s);
-        admin(u"GRANT ALL ON kapama_iz, kapama_iz_n_seq TO qiv"_s);
     }
     void init()
     {

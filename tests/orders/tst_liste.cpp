@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTest>
@@ -31,12 +30,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// TSTSIP has a waiting order 9001 (two lines), a failed one 9002 (one line, the newest), a transferred one
-// 9003 and deleted ones 9004 and 9006 (the latter with two lines of one stock); TSTBASKA has one waiting
-// order of its own, TSTBOS none. TSS-1 costs 100 net with 20 % VAT, TSS-2 50 with 10 %.
+// TSTSIP (a customer of the representative P01) has a waiting order 9001 (two lines), a failed one 9002 (one
+// line, the newest), a transferred one 9003 and deleted ones 9004 and 9006 (the latter with two lines of one
+// stock); TSTBASKA has one waiting order of its own, TSTBOS none. TSS-1 costs 100 net with 20 % VAT, TSS-2 50
+// with 10 %.
 const QString kFikstur = uR"SQL(
-INSERT INTO tb_carisabit (cari_kod, cari_isim) VALUES ('TSTSIP', 'SİPARİŞ OTO'), ('TSTBOS', 'BOŞ OTO'),
-    ('TSTBASKA', 'BAŞKA OTO');
+INSERT INTO tb_carisabit (cari_kod, cari_isim, plasiyer_kodu) VALUES ('TSTSIP', 'SİPARİŞ OTO', 'P01'),
+    ('TSTBOS', 'BOŞ OTO', ''), ('TSTBASKA', 'BAŞKA OTO', '');
 INSERT INTO tb_stoksabit (stok_kodu, stok_adi, uretici_kodu, satis_fiat1, kdv_orani, aktif) VALUES
     ('TSS-1', 'SİPARİŞ FİLTRE', 'U-100', 100, 20, true),
     ('TSS-2', 'SİPARİŞ BUJİ', 'U-200', 50, 10, true),
@@ -117,6 +117,18 @@ class tst_liste : public QObject
         m_b = std::make_unique<Baglanti>(u"liste_"_s + QUuid::createUuid().toString(QUuid::Id128));
         m_b->ayarla(TestBaglantiAyarlari(*m_tdb, odbc, u"TSTSIP.t1.v1.0.0.1"_s));
         m_b->ac();
+        kimlik();
+    }
+
+    // The open connection speaks for m_kullanici as his login would: a customer on his terminal, a
+    // representative under his login code.
+    void kimlik()
+    {
+        if (!m_b)
+            return;
+        const bool plasiyer = m_kullanici.Plasiyermi == u"E"_s;
+        TestOturumuAc(*m_tdb, *m_b, plasiyer ? u'P' : u'C',
+                      plasiyer ? m_kullanici.KullaniciKodu : m_kullanici.CariKodu, m_kullanici.TerninalNo);
     }
 
     void musteri(const QString &cari)
@@ -127,24 +139,21 @@ class tst_liste : public QObject
         m_kullanici.KullaniciKodu = cari;
         m_kullanici.TerninalNo = 2;
         m_kullanici.KullaniciTipi = 0;
+        kimlik();
     }
 
-    // "stock=quantity/plasiyermi/plasiyer_kodu/terminal/kayit_id/cep_isk/sp_not" of TSTSIP's basket.
+    // "stock=quantity/plasiyermi/plasiyer_kodu/terminal/kayit_id/cep_isk/sp_not" of TSTSIP's basket, read as
+    // the superuser (whoever the connection speaks for).
     QStringList sepet() const
     {
-        QSqlQuery q(m_b->veritabani());
-        if (!q.exec(u"SELECT stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
-                    u"terminal_no, kayit_id, cep_isk, sp_not "
-                    "FROM tb_sepet WHERE cari_kodu = 'TSTSIP' ORDER BY stok_kodu"_s))
-            qFatal("tb_sepet okunamadı");
-        QStringList l;
-        while (q.next()) {
-            QStringList a;
-            for (int i = 1; i < 8; ++i)
-                a << q.value(i).toString();
-            l << q.value(0).toString() + u'=' + a.join(u'/');
-        }
-        return l;
+        const QString s =
+            m_tdb
+                ->adminDeger(
+                    u"SELECT string_agg(concat(stok_kodu, '=', miktar, '/', plasiyermi, '/', plasiyer_kodu, "
+                    u"'/', terminal_no, '/', kayit_id, '/', cep_isk, '/', sp_not), '|' ORDER BY stok_kodu) "
+                    u"FROM tb_sepet WHERE cari_kodu = 'TSTSIP'"_s)
+                .toString();
+        return s.isEmpty() ? QStringList{} : s.split(u'|');
     }
 
 private Q_SLOTS:
@@ -214,8 +223,8 @@ private Q_SLOTS:
                 QVERIFY2(l.satirAlanlari().indexOf(k.alan) >= 0, qPrintable(k.alan));
     }
 
-    // The demo orders the other screens are shown with: what each list holds, the header totals agreeing with
-    // the lines, the locked order's digest of its demo password "kilit1".
+    // The demo orders the other screens are shown with: what each list holds (read as that customer), the
+    // header totals agreeing with the lines, the locked order's demo password "kilit1".
     void demoSiparisleri()
     {
         baglan(false);
@@ -225,6 +234,7 @@ private Q_SLOTS:
             {u"B0001"_s, u"E"_s, {1003}},
             {u"B0002"_s, u"H"_s, {1005}}};
         for (const auto &[cari, onay, siparisler] : beklenen) {
+            TestOturumuAc(*m_tdb, *m_b, u'C', cari, 1);
             l.yukle(cari, onay);
             QCOMPARE(numaralar(l.siparisler()), siparisler);
             const QSqlRecord &a = l.satirAlanlari();
@@ -238,11 +248,13 @@ private Q_SLOTS:
                 QVERIFY(qAbs(toplam - s[b.indexOf(u"genel_toplam"_s)].toDouble()) < 0.05);
             }
         }
-        QSqlQuery q(m_b->veritabani());
-        QVERIFY(q.exec(u"SELECT kilitli, kilit_kullanici, kilit_sifre = upper(md5('kilit1')) FROM tb_siparis "
-                       "WHERE siparis_no = 1002"_s));
-        QVERIFY(q.next());
-        QCOMPARE(q.value(0).toString() + q.value(1).toString() + q.value(2).toString(), u"EMERKEZtrue"_s);
+        QCOMPARE(
+            m_tdb
+                ->adminDeger(u"SELECT concat(kilitli, kilit_kullanici, "
+                             u"dbo.af_sifredogru(kilit_sifre, upper(md5('kilit1')))::text) FROM tb_siparis "
+                             u"WHERE siparis_no = 1002"_s)
+                .toString(),
+            u"EMERKEZtrue"_s);
     }
 
     // Both tabs: names, captions of both levels (the last one with its trailing blank), the money format, the
@@ -399,7 +411,6 @@ private Q_SLOTS:
         QFETCH(bool, plasiyer);
         QFETCH(bool, yanit);
         QFETCH(QStringList, beklenen);
-        baglan(odbc);
         if (plasiyer) {
             m_kullanici.Plasiyermi = u"E"_s;
             m_kullanici.PlasiyerKodu = u"P01"_s;
@@ -407,6 +418,7 @@ private Q_SLOTS:
             m_kullanici.TerninalNo = 1;
             m_kullanici.KullaniciTipi = 1;
         }
+        baglan(odbc);
         SiparisSayfasi sayfa(*m_b, m_kullanici);
         sayfa.sekmeGoster(SiparisSayfasi::BekleyenSekmesi);
         QTableView *g = sayfa.siparisIzgarasi(SiparisSayfasi::BekleyenSekmesi);

@@ -3,6 +3,7 @@
 // announces waiting orders (sound and desktop alert) and what the alert says, the order error
 // view and its retry, which touches only an order still in the failed state, and a refresh that
 // fails quietly.
+#include "config/Sifreleme.h"
 #include "orders/SiparisOnayIslemleri.h"
 #include "orders/SiparisOnaySesi.h"
 #include "orders/TfrmHataAciklama.h"
@@ -93,7 +94,8 @@ private Q_SLOTS:
         QCOMPARE(sayfa().HataGster1->text(), u"Hata  Göster"_s);
     }
 
-    // The monitor's result carries no password and no digest of one, whatever the driver.
+    // The monitor's result carries no password, no digest of one and no stored hash, whatever the
+    // driver.
     void sifreDonmez_data() { onay_ortam::suruculer(); }
     void sifreDonmez()
     {
@@ -101,15 +103,16 @@ private Q_SLOTS:
         m_o->hazirla(odbc);
         const BekleyenSiparisler s = BekleyenSiparisleriOku(m_o->baglanti(), false);
         QVERIFY(s.satirlar.size() == 4);
-        const QString ozet = m_o->depodaki(990002, u"kilit_sifre"_s);
-        QCOMPARE(ozet.size(), 32);
+        const QString saklanan = m_o->depodaki(990002, u"kilit_sifre"_s);
+        QVERIFY2(saklanan.startsWith(u"$2"_s), qPrintable(saklanan));
         for (int i = 0; i < s.alanlar.count(); ++i) {
             const QString ad = s.alanlar.fieldName(i).toLower();
             QVERIFY2(!ad.contains(u"sifre"_s) && !ad.contains(u"ozet"_s), qPrintable(ad));
         }
         for (const QList<QVariant> &satir : s.satirlar)
             for (const QVariant &v : satir)
-                QVERIFY(!v.toString().contains(ozet, Qt::CaseInsensitive));
+                for (const QString &gizli : {saklanan, SifreOzeti(u"gizli"_s), u"gizli"_s})
+                    QVERIFY(!v.toString().contains(gizli, Qt::CaseInsensitive));
     }
 
     // A locked order (shown once "Kilitliler Gelmesin" is unticked) is refused by "Sipariş Aç" and

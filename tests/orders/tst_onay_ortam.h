@@ -1,7 +1,8 @@
 #pragma once
 
 // What the approval-monitor and lock tests share: the test's own database with a fixed set of
-// orders (the only ones the monitor lists there), a connection over QPSQL or QODBC, the session
+// orders (the only ones the monitor lists there), a connection over QPSQL or QODBC logged in as
+// head office (MERKEZ, with its session token, as the program's login leaves it), the session
 // user of head office and the monitor page.
 
 #include "db/Baglanti.h"
@@ -14,7 +15,6 @@
 
 #include <memory>
 #include <QCheckBox>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QTest>
 #include <QUuid>
@@ -30,7 +30,8 @@ inline void suruculer()
     QTest::newRow("QODBC") << true;
 }
 
-// 990001 waiting, 990002 waiting and locked with the password "gizli", 990003 transfer failed,
+// 990001 waiting, 990002 waiting and locked with the password "gizli" (stored as the server
+// stores it, a bcrypt hash of its digest), 990003 transfer failed,
 // 990004 waiting (the newest listed), 990005 transferred, 990006 deleted. Every other order of
 // the demo data is taken out of the monitor's states first.
 const QString kSiparisler = uR"SQL(
@@ -45,7 +46,7 @@ INSERT INTO tb_subeler (sube_kodu, depo_kodu, sube_adi) VALUES (91, 1, 'Test Şu
 INSERT INTO tb_siparis (siparis_no, cari_kodu, sube_kodu, depo_kodu, sevktipi, sevkfirma, genel_toplam, onaylanmis,
                         kilitli, kilit_sifre, kilit_aciklama, kilit_kullanici, hataack, siparis_not) VALUES
     (990001, 'TSTONAY1', 91, 1, 'BVAR', 'Aras Kargo', 1234.5, 'H', 'H', '', '', '', '', 'acil'),
-    (990002, 'TSTONAY2', 0, 0, 'BYOK', '', 100, 'H', 'E', upper(md5('gizli')), 'Fiyat bekleniyor', 'MERKEZ', '', ''),
+    (990002, 'TSTONAY2', 0, 0, 'BYOK', '', 100, 'H', 'E', dbo.af_sifresakla(upper(md5('gizli'))), 'Fiyat bekleniyor', 'MERKEZ', '', ''),
     (990003, 'TSTONAY1', 0, 0, '', '', 50, 'X', 'H', '', '', '', 'Risk limiti aşıldı', ''),
     (990004, 'TSTONAY2', 0, 0, '', '', 10, 'H', 'H', '', '', '', '', ''),
     (990005, 'TSTONAY1', 0, 0, '', '', 7, 'E', 'H', '', '', '', '', ''),
@@ -80,6 +81,7 @@ public:
         m_baglanti = std::make_unique<Baglanti>(m_etiket);
         m_baglanti->ayarla(TestBaglantiAyarlari(m_db, odbc, m_etiket));
         m_baglanti->ac();
+        TestOturumuAc(m_db, *m_baglanti, u'M', m_kullanici.KullaniciKodu);
         m_sayfa = std::make_unique<SiparisOnaySayfasi>(*m_baglanti, m_kullanici);
         m_sayfa->resize(1200, 500);
         m_yanit.temizle();
@@ -109,15 +111,16 @@ public:
         m_sayfa->setGecerliSatir(satir(siparisNo));
     }
 
-    // One column of an order as stored, read as the superuser.
-    QString depodaki(int siparisNo, const QString &alan)
+    // One expression over an order as stored, read as the superuser (the lock password is no
+    // column the client may read); further values are bound by name.
+    QString depodaki(int siparisNo, const QString &alan, QVariantMap degerler = {})
     {
-        QSqlQuery q(m_baglanti->veritabani());
-        q.prepare(u"SELECT "_s + alan + u" FROM tb_siparis WHERE siparis_no = :n"_s);
-        q.bindValue(u":n"_s, siparisNo);
-        if (!q.exec() || !q.next())
+        degerler.insert(u"n"_s, siparisNo);
+        const QVariant v =
+            m_db.adminDeger(u"SELECT "_s + alan + u" FROM tb_siparis WHERE siparis_no = :n"_s, degerler);
+        if (!v.isValid())
             qFatal("tb_siparis okunamadı");
-        return q.value(0).toString();
+        return v.toString();
     }
 
 private:
