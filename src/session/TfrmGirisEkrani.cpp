@@ -328,9 +328,11 @@ bool TfrmGirisEkrani::girisYap()
         // loaded after it (TfrmListeMain's forced change).
         m_oturum.SifreDegistirZorunlu = p.IlkSifreMi(sifre) || m_oturum.kullanici().SunucuSifreDegistirsin;
         if (m_girisModu == 1) {
-            if (m_oturum.SifreDegistirZorunlu)
+            if (m_oturum.SifreDegistirZorunlu) {
+                // The change names the customer whose terminal password it changes.
+                m_oturum.kullanici().CariKodu = kod;
                 m_oturum.MusteriYuklenecek = kod;
-            else
+            } else
                 m_oturum.MusteriYukle(kod, m_oturum.kullanici().TerninalNo);
         }
         return true;

@@ -8,10 +8,12 @@
 #include "app/UygulamaNesneleri.h"
 #include "basket/TBaseRehberForm.h"
 #include "config/ProgramKlasoru.h"
+#include "config/Sifreleme.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "session/TfrmGirisEkrani.h"
+#include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/TestDatabase.h"
@@ -24,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,19 +43,20 @@ class tst_Baslangic : public QObject
     // The first customer of a representative's guide (all customers for an empty code).
     QString ilkCari(const QString &plasiyerKodu) const
     {
-        QString kod;
-        {
-            QSqlDatabase db = m_db->openPsql(u"ilkCari"_s);
-            QSqlQuery q(db);
-            q.prepare(
-                u"SELECT min(cari_kod) FROM vw_caribakiye WHERE coalesce(:bos, '') = '' OR plasiyer_kodu = :p"_s);
-            q.bindValue(u":bos"_s, plasiyerKodu);
-            q.bindValue(u":p"_s, plasiyerKodu);
-            if (q.exec() && q.next())
-                kod = q.value(0).toString();
-        }
-        QSqlDatabase::removeDatabase(u"ilkCari"_s);
-        return kod;
+        return m_db
+            ->adminDeger(
+                u"SELECT min(cari_kod) FROM vw_caribakiye WHERE coalesce(:bos, '') = '' OR plasiyer_kodu = :p"_s,
+                {{u"bos"_s, plasiyerKodu}, {u"p"_s, plasiyerKodu}})
+            .toString();
+    }
+
+    // Whether the session of the token is still open on the server.
+    bool oturumAcik(const QString &anahtar) const
+    {
+        return m_db->adminDeger(u"SELECT count(*) FROM qiv_guvenlik.oturum_anahtari "
+                                u"WHERE ozet = digest(:anahtar, 'sha256') AND iptal IS NULL"_s,
+                                {{u"anahtar"_s, anahtar}})
+                   .toInt() == 1;
     }
 
     std::unique_ptr<QTemporaryDir> kurulum(const QString &mp, const QString &musteri)
@@ -110,7 +112,7 @@ private Q_SLOTS:
     }
 
     // A real login brings the main window up ready for the first search, set up for the kind of
-    // session; closing it then asks the exit question.
+    // session; closing it then asks the exit question, and the close logs out on the server.
     void oturumlar()
     {
         QFETCH(QString, mp);
@@ -169,14 +171,19 @@ private Q_SLOTS:
         const QString soru = ana->Ayarlar()->IsSepetSorgu && ana->SepetDoluMu()
                                  ? u"Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz."_s
                                  : u"Programdan çıkılacak eminmisiniz?."_s;
+        const QString anahtar = n.dataModul()->dbSirket().ayarlar().oturumAnahtari;
+        QVERIFY(oturumAcik(anahtar));
         y.yanitlar = {false, true};
         QVERIFY(!ana->close());
+        QVERIFY(oturumAcik(anahtar));
         QVERIFY(ana->close());
         QCOMPARE(y.sorular, (QStringList{soru, soru}));
         QVERIFY(!ana->Oturum());
+        QVERIFY(!oturumAcik(anahtar));
     }
 
-    // The distributor's initial password forces the password change right after the login.
+    // The distributor's initial password forces the password change right after the login; the
+    // customer is loaded once it is done (the server allows nothing else before).
     void ilkSifre()
     {
         auto klasor = kurulum(u"1"_s, u"B0007"_s);
@@ -184,10 +191,31 @@ private Q_SLOTS:
         KayitliYanitlayici y;
         girisYap(y, u"B0007"_s, u"qiv"_s);
         UygulamaNesneleri n;
-        QVERIFY(baslat(n.anaPencere()));
+        TfrmListeMain *ana = n.anaPencere();
+        QString oncekiBaslik = u"<açılmadı>"_s;
+        const auto digerleri = y.modalIsleyici;
+        y.modalIsleyici = [&](QDialog *p) {
+            auto *w = qobject_cast<TfrmUserPasswordChange *>(p);
+            if (!w)
+                return digerleri(p);
+            oncekiBaslik = ana->StBarMainPanel[0]->text();
+            w->edtOldPassword->setText(u"qiv"_s);
+            w->edtNewPassword->setText(u"Yeni*Şifre"_s);
+            w->edtConfirmPassword->setText(u"Yeni*Şifre"_s);
+            w->btnOk->click();
+            return w->result();
+        };
+        QVERIFY(baslat(ana));
         QCOMPARE(y.modallar,
                  (QStringList{u"frmGirisEkrani"_s, u"frmUserPasswordChange"_s, u"TfrmBildirim"_s}));
-        n.anaPencere()->programiBitir();
+        QVERIFY(!oncekiBaslik.contains(u"B0007"_s));
+        QCOMPARE(ana->StBarMainPanel[0]->text(), u"Cari Kodu : B0007"_s);
+        QVERIFY(ana->lblMusteriAdi->text().startsWith(u"Öztürk Oto"_s));
+        QVERIFY(m_db->adminDeger(u"SELECT dbo.af_sifredogru(sifre1, :ozet) FROM tb_carisabit "
+                                 u"WHERE cari_kod = 'B0007'"_s,
+                                 {{u"ozet"_s, SifreOzeti(u"Yeni*Şifre"_s)}})
+                    .toBool());
+        ana->programiBitir();
     }
 
     // A server that expects another version: the update runs, the message follows and the

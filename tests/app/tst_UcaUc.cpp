@@ -25,7 +25,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -45,18 +44,8 @@ class tst_UcaUc : public QObject
     }
     static bool baslat(TfrmListeMain *ana) { return AnaPencereOrtami::baslat(ana); }
 
-    QString tek(const QString &sql) const
-    {
-        QString deger;
-        {
-            QSqlDatabase db = m_db->openPsql(u"ucauc"_s);
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next())
-                deger = q.value(0).toString();
-        }
-        QSqlDatabase::removeDatabase(u"ucauc"_s);
-        return deger;
-    }
+    // What the database holds, over every customer and head office's tables.
+    QString tek(const QString &sql) const { return m_db->adminDeger(sql).toString(); }
 
     // Logs in; a representative's guide takes its first customer; every other window is handled
     // by the given step, or closed.

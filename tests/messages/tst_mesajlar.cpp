@@ -22,7 +22,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
-#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -66,6 +65,9 @@ struct Oturum
         k.PlasiyerKodu = plasiyer ? u"TSTMPLS"_s : QString();
         k.CariKodu = plasiyer ? u"B0001"_s : u"TSTMSJ"_s;
         k.TerninalNo = plasiyer ? 1 : 2;
+        // The connection speaks for that user, as after his login.
+        TestOturumuAc(tdb, modul.dbSirket(), plasiyer ? u'P' : u'C', plasiyer ? k.PlasiyerKodu : k.CariKodu,
+                      k.TerninalNo);
         MesajAraliklari a;
         a.reklamMs = a.reklam2Ms = a.yuruyenYaziMs = 60'000;
         yonetici =
@@ -89,7 +91,6 @@ class tst_mesajlar : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestDatabase> m_tdb;
-    QSqlDatabase m_okuma;
     KayitliYanitlayici *m_yanit = nullptr;
     QList<Gorulen> m_gorulen;
 
@@ -114,13 +115,8 @@ class tst_mesajlar : public QObject
         };
     }
 
-    int tekSayi(const QString &sql)
-    {
-        QSqlQuery q(m_okuma);
-        if (!q.exec(sql) || !q.next())
-            qFatal("okuma başarısız: %s", qPrintable(sql));
-        return q.value(0).toInt();
-    }
+    // Over every user's rows.
+    int tekSayi(const QString &sql) { return m_tdb->adminDeger(sql).toInt(); }
 
     int kayitSayisi(int reklam)
     {
@@ -142,7 +138,6 @@ private Q_SLOTS:
     {
         m_tdb = std::make_unique<TestDatabase>();
         m_tdb->execAdmin(kFikstur);
-        m_okuma = m_tdb->openPsql(u"okuma"_s);
     }
 
     void init()
@@ -158,12 +153,7 @@ private Q_SLOTS:
         m_yanit = nullptr;
     }
 
-    void cleanupTestCase()
-    {
-        m_okuma = QSqlDatabase();
-        QSqlDatabase::removeDatabase(u"okuma"_s);
-        m_tdb.reset();
-    }
+    void cleanupTestCase() { m_tdb.reset(); }
 
     // The start-up message: the session's own, as a text on the background under the title
     // bar, never recorded. A failing server reaches the user as "Hata : " and its text.

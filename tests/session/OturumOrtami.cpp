@@ -92,6 +92,25 @@ QString OturumOrtami::deger(const QString &sql) const
     return sonuc;
 }
 
+int OturumOrtami::oturumaBaglanir(const QString &anahtar) const
+{
+    const QString ad = u"oturum_yeni_baglanti"_s;
+    int sonuc = -1;
+    {
+        QSqlDatabase b = m_db->openPsql(ad);
+        QSqlQuery q(b);
+        q.prepare(u"SELECT sonuc FROM ap_oturumbagla(:anahtar)"_s);
+        q.bindValue(u":anahtar"_s, anahtar);
+        if (!q.exec())
+            throw std::runtime_error(q.lastError().text().toStdString());
+        if (q.next())
+            sonuc = q.value(0).toInt();
+        b.close();
+    }
+    QSqlDatabase::removeDatabase(ad);
+    return sonuc;
+}
+
 namespace {
 
 template <typename T> T *adli(T *w, const QString &ad)

@@ -41,6 +41,9 @@ public:
 
     // Runs a query as the superuser and gives the first column of the first row.
     QString deger(const QString &sql) const;
+    // What ap_OturumBagla answers a new connection of the client's login that presents the token:
+    // 0 bound, 1 refused (the connection is closed again).
+    int oturumaBaglanir(const QString &anahtar) const;
 
 private:
     std::unique_ptr<TestDatabase> m_db;

@@ -1,7 +1,8 @@
 // The login window as a real widget against the reference database (QPSQL and QODBC): every
 // result code and what the window does with it, the remembered values in Ayarlar.ini, the
 // remembered password in a real Secret Service (the program runs with one of its own), the
-// installation identity, and the login picture, downloaded from a local web server.
+// installation identity, the forced change after a login with the initial password, and the login
+// picture, downloaded from a local web server.
 #include "config/AyarlarIni.h"
 #include "config/QivHata.h"
 #include "config/Sifreleme.h"
@@ -10,6 +11,7 @@
 #include "session/GirisTesti.h"
 #include "session/SifreDeposu.h"
 #include "session/TfrmGirisEkrani.h"
+#include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
 #include "support/KayitliYanitlayici.h"
 #include "ui/Araclar.h"
@@ -26,6 +28,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +89,25 @@ class tst_Giris : public QObject
     std::unique_ptr<Kurulmus> kur(const Kurulum &k = {})
     {
         return std::make_unique<Kurulmus>(m_ortam->ayarlar(k));
+    }
+
+    // What the main window does after such a login: the forced password change, then the
+    // customer that waited for it.
+    void zorunluDegisim(Kurulmus &p, const QString &eski)
+    {
+        m_yanit.temizle();
+        TfrmUserPasswordChange w(p.modul.dbSirket(), p.oturum.kullanici());
+        w.Zorunlu = true;
+        w.show();
+        w.edtOldPassword->setText(eski);
+        w.edtNewPassword->setText(u"Yeni*Şifre"_s);
+        w.edtConfirmPassword->setText(u"Yeni*Şifre"_s);
+        w.btnOk->click();
+        QCOMPARE(m_yanit.uyarilar,
+                 (QList<KayitliYanitlayici::Uyari>{{u"Şifreniz başarıyla değiştirildi...."_s, 0}}));
+        QVERIFY(!w.isVisible());
+        p.oturum.MusteriYukle(std::exchange(p.oturum.MusteriYuklenecek, QString()),
+                              p.oturum.kullanici().TerninalNo);
     }
 
 private Q_SLOTS:
@@ -193,16 +215,49 @@ private Q_SLOTS:
         }
         if (sonuc == 0) {
             QCOMPARE(giris(u"bayi_kodu"_s), kod);
-            // A customer is in the header as soon as the main window shows.
-            if (mp == u"1")
+            // A customer is in the header as soon as the main window shows; after a login with
+            // the initial password only once it has been changed, as the server allows nothing
+            // else before.
+            if (mp == u"1") {
+                QCOMPARE(p->oturum.MusteriYuklenecek, zorunlu ? kod : QString());
+                if (zorunlu) {
+                    QVERIFY(ana.metin(u"lblMusteriAdi"_s).isEmpty());
+                    zorunluDegisim(*p, sifre);
+                }
                 QVERIFY(ana.metin(u"lblMusteriAdi"_s).startsWith(u"Öztürk Oto"_s) ||
                         ana.metin(u"lblMusteriAdi"_s).startsWith(u"Yıldız Oto"_s));
+            }
         } else {
             QCOMPARE(giris(u"bayi_kodu"_s), u"<yok>"_s);
         }
         // An unreachable service host stops before any database attempt.
         if (sonuc == 3)
             QVERIFY(p->modul.dbSirket().ayarlar().uygulamaEtiketi.isEmpty());
+    }
+
+    // The server knows the distributor's initial password: a login it marks must change the
+    // password first also when the installation's own setting names another one (set up before
+    // the distributor changed it), and the customer waits for the change.
+    void sunucununIlkSifresiZorlar()
+    {
+        m_ortam->db().execAdmin(u"UPDATE tb_carisabit SET sifre1 = (SELECT ilk_sifre FROM qiv_guvenlik.ayar) "
+                                u"WHERE cari_kod = 'B0007'"_s);
+        auto p = kur({.musteri = u"B0007"_s, .ilkSifre = u"eski-ilk"_s});
+        QVERIFY(!p->ayarlar.IlkSifreMi(u"qiv"_s));
+        KucukAnaPencere ana;
+        p->oturum.setAnaPencere(ana.pencere.get());
+        TfrmGirisEkrani frm(p->oturum);
+        frm.show();
+        frm.edtKullaniciKodu->setText(u"B0007"_s);
+        frm.edtKullaniciSifre->setText(u"qiv"_s);
+        frm.btnEvet->click();
+        QCOMPARE(frm.sonSonuc(), 0);
+        QVERIFY(p->oturum.kullanici().SunucuSifreDegistirsin);
+        QVERIFY(p->oturum.SifreDegistirZorunlu);
+        QCOMPARE(p->oturum.MusteriYuklenecek, u"B0007"_s);
+        QVERIFY(ana.metin(u"lblMusteriAdi"_s).isEmpty());
+        zorunluDegisim(*p, u"qiv"_s);
+        QVERIFY(ana.metin(u"lblMusteriAdi"_s).startsWith(u"Öztürk Oto"_s));
     }
 
     void vazgecDurumlariYazar_data()

@@ -1,11 +1,12 @@
 // The session layer against the reference database over QPSQL and QODBC: the login test filling
 // the session, the customer header, the terminal rights, the server settings, the liveness
 // announcement to a local TCP listener, the program switch-off, the version check, the password
-// change window and the activity clock.
+// change window, the logout at program close and the activity clock.
 #include "config/QivHata.h"
 #include "config/Sifreleme.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
+#include "db/VeritabaniHatasi.h"
 #include "OturumOrtami.h"
 #include "session/EkranAyarla.h"
 #include "session/GirisTesti.h"
@@ -14,6 +15,7 @@
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
 #include "support/KayitliYanitlayici.h"
+#include "support/TestBaglantisi.h"
 #include "ui/Araclar.h"
 #include "ui/GorunumYukle.h"
 
@@ -70,6 +72,15 @@ class tst_Oturum : public QObject
     std::unique_ptr<Kurulmus> kur(const Kurulum &k = {})
     {
         auto s = std::make_unique<Kurulmus>(m_ortam->ayarlar(k));
+        return s;
+    }
+    // An installation connected as after a login of this user: tur 'C' a customer on his
+    // terminal, 'P' a representative, 'M' head office.
+    std::unique_ptr<Kurulmus> girisli(QChar tur, const QString &kod, int terminal = 1, const Kurulum &k = {})
+    {
+        auto s = kur(k);
+        s->baglan();
+        TestOturumuAc(m_ortam->db(), s->db(), tur, kod, terminal);
         return s;
     }
     void yonetici(const QString &sql) { m_ortam->db().execAdmin(sql); }
@@ -131,8 +142,7 @@ private Q_SLOTS:
 
     void musteriYukleBaslikVeDurumCubugu()
     {
-        auto p = kur();
-        p->baglan();
+        auto p = girisli(u'C', u"B0001"_s, 2);
         KucukAnaPencere ana;
         p->oturum.setAnaPencere(ana.pencere.get());
         int yenileme = 0;
@@ -191,8 +201,8 @@ private Q_SLOTS:
         QFETCH(bool, pos);
         QFETCH(bool, hareket);
         QFETCH(bool, bakiye);
-        auto p = kur({.surucu = surucu});
-        p->baglan();
+        // The customer himself, on that terminal.
+        auto p = girisli(u'C', cari, terminal, {.surucu = surucu});
         KucukAnaPencere ana;
         p->oturum.setAnaPencere(ana.pencere.get());
         TProgramUser &u = p->oturum.kullanici();
@@ -255,8 +265,9 @@ private Q_SLOTS:
                 .arg(musteriIsim)
                 .arg(renk1.isNull() ? u"NULL"_s : renk1.toString())
                 .arg(katalog ? u"true"_s : u"false"_s));
-        auto p = kur({.surucu = surucu});
-        p->baglan();
+        // A customer, or head office (the kind of user 2 below).
+        auto p = plasiyer ? girisli(u'M', u"MERKEZ"_s, 1, {.surucu = surucu})
+                          : girisli(u'C', u"B0001"_s, 1, {.surucu = surucu});
         KucukAnaPencere ana;
         p->oturum.setAnaPencere(ana.pencere.get());
         TProgramUser &u = p->oturum.kullanici();
@@ -301,8 +312,7 @@ private Q_SLOTS:
     void ayarlarSatiriYokken()
     {
         yonetici(u"DELETE FROM tb_ayarlar"_s);
-        auto p = kur();
-        p->baglan();
+        auto p = girisli(u'M', u"MERKEZ"_s);
         KucukAnaPencere ana;
         p->oturum.setAnaPencere(ana.pencere.get());
         p->oturum.kullanici().KullaniciTipi = 2;
@@ -327,8 +337,7 @@ private Q_SLOTS:
     {
         QFETCH(int, euroId);
         QFETCH(QString, euro);
-        auto p = kur();
-        p->baglan();
+        auto p = girisli(u'C', u"B0001"_s);
         KucukAnaPencere ana;
         p->oturum.setAnaPencere(ana.pencere.get());
         p->ayarlar.DovizVisible = true;
@@ -426,8 +435,10 @@ private Q_SLOTS:
         QFETCH(bool, aktif);
         yonetici(u"UPDATE tb_ayarlar SET programmusteri_ispassive = %1, programplasiyer_ispassive = %2"_s.arg(
             musteriPasif ? u"true"_s : u"false"_s, plasiyerPasif ? u"true"_s : u"false"_s));
-        auto p = kur();
-        p->baglan();
+        // A user of that kind asks.
+        auto p = tip == 0   ? girisli(u'C', u"B0001"_s)
+                 : tip == 1 ? girisli(u'P', u"P01"_s)
+                            : girisli(u'M', u"MERKEZ"_s);
         int sonlandirma = 0;
         p->oturum.kancalar.programiSonlandir = [&] { ++sonlandirma; };
         QCOMPARE(p->oturum.ProgramAktifMi(tip), aktif);
@@ -455,8 +466,7 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(bool, guncelleme);
         yonetici(sql);
-        auto p = kur();
-        p->baglan();
+        auto p = girisli(u'C', u"B0001"_s);
         QCOMPARE(p->oturum.TimerVersiyonKontrol.interval(), 600000);
         QStringList olanlar;
         p->oturum.kancalar.guncellemeSihirbazi = [&] { olanlar << u"sihirbaz"_s; };
@@ -499,8 +509,7 @@ private Q_SLOTS:
         QFETCH(QString, tekrar);
         QFETCH(QString, mesaj);
         QFETCH(QString, odak);
-        auto p = kur();
-        p->baglan();
+        auto p = girisli(u'C', u"B0103"_s);
         TProgramUser &u = p->oturum.kullanici();
         u.KullaniciTipi = 0;
         u.CariKodu = u"B0103"_s;
@@ -543,13 +552,13 @@ private Q_SLOTS:
             u"SELECT concat_ws('|', sifre1, sifre2, sifre3, sifre4, sifre5, sifre6, sifre7, sifre8, sifre9, "
             "sifre10, sifre11) FROM tb_carisabit WHERE cari_kod = 'B0102'"_s;
         const QString once = m_ortam->deger(digerleri);
-        auto p = kur({.surucu = surucu});
-        p->baglan();
+        auto p = girisli(tip == 0 ? u'C' : u'P', kod, terminal, {.surucu = surucu});
         TProgramUser &u = p->oturum.kullanici();
         u.KullaniciTipi = tip;
-        // Representatives change the password of the installation's code, customers that of the
-        // current customer's terminal.
-        u.KullaniciKodu = tip == 0 ? u"B0001"_s : kod;
+        // Representatives change the password of the login they logged in with, not of the
+        // installation's code; customers that of the current customer's terminal.
+        u.KullaniciKodu = tip == 0 ? u"B0001"_s : u"P01"_s;
+        u.PlasiyerKodu = tip == 0 ? QString() : kod;
         u.CariKodu = tip == 0 ? kod : u"B0001"_s;
         u.TerninalNo = terminal;
 
@@ -600,6 +609,37 @@ private Q_SLOTS:
         u.CariKodu = u"B0101"_s;
         u.TerninalNo = 13;
         QVERIFY_THROWS_EXCEPTION(QivHata, SifreDegistir(p->db(), u, u"bayi1"_s, u"yeni"_s));
+    }
+
+    // The program's close logs out on the server: the token the login returned binds no
+    // connection any more, and the program's own connection no longer speaks for the user.
+    void cikistaOturumKapanir_data() { suruculer(); }
+    void cikistaOturumKapanir()
+    {
+        QFETCH(QString, surucu);
+        auto p = kur({.surucu = surucu});
+        p->oturum.kullanici().TerninalNo = 1;
+        QCOMPARE(p->oturum.KullaniciGirisTest(u"B0001"_s, u"bayi1"_s, 1, false), GirisSonucu::Basarili);
+        const QString anahtar = p->db().ayarlar().oturumAnahtari;
+        QVERIFY(p->db().oturumaBagli());
+        QCOMPARE(m_ortam->oturumaBaglanir(anahtar), 0);
+        const auto yetkiOku = [&] {
+            Sorgu q(p->db(), u"EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"_s);
+            q.bagla(u"CARIKOD"_s, u"B0001"_s).bagla(u"TERMINALNO"_s, 1);
+            q.ac();
+        };
+        yetkiOku();
+
+        p->oturum.OturumuKapat();
+        QCOMPARE(m_ortam->oturumaBaglanir(anahtar), 1);
+        QVERIFY(!p->db().oturumaBagli());
+        QVERIFY(p->db().acikMi());
+        try {
+            yetkiOku();
+            QFAIL("the logged-out connection was still served");
+        } catch (const VeritabaniHatasi &h) {
+            QVERIFY2(h.mesaj().contains(u"Oturum açılmamış"_s), qPrintable(h.mesaj()));
+        }
     }
 
     void aktiflikSaati()

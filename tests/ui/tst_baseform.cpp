@@ -1,6 +1,8 @@
 // The base editing window over a real table of the reference database, through both drivers:
 // the buttons follow the edited query's state, and every change reaches the table (or fails
-// loudly and keeps what was typed).
+// loudly and keeps what was typed). The table stands for a head-office definitions table (like
+// the search robot's word pairs): the client's login may read and write it, its row security
+// admits head office only, and the window works as head office.
 #include "support/KayitliYanitlayici.h"
 #include "support/TestDatabase.h"
 #include "ui/KayitHatasi.h"
@@ -19,6 +21,17 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Made by the superuser in the test's database; %1 is the client's login.
+const QString kTablo = uR"SQL(
+DROP TABLE IF EXISTS tb_deneme;
+CREATE TABLE tb_deneme (inckeyno serial PRIMARY KEY, d_kelime varchar(50) NOT NULL, y_kelime varchar(200));
+INSERT INTO tb_deneme (d_kelime, y_kelime) VALUES ('FREN','FERN'), ('O''REILLY','OREILY'), ('BALATA','BALADA');
+GRANT SELECT, INSERT, UPDATE, DELETE ON tb_deneme TO "%1";
+GRANT USAGE ON SEQUENCE tb_deneme_inckeyno_seq TO "%1";
+ALTER TABLE tb_deneme ENABLE ROW LEVEL SECURITY;
+CREATE POLICY merkez ON tb_deneme USING ((SELECT qiv_guvenlik.merkez())) WITH CHECK ((SELECT qiv_guvenlik.merkez()));
+)SQL"_s;
 
 using Tuslar = TBaseForm::Tuslar;
 const Tuslar hicbiri{};
@@ -67,20 +80,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_tdb = std::make_unique<TestDatabase>();
-        m_tdb->openPsql(u"QPSQL"_s);
-        m_tdb->openOdbc(u"QODBC"_s);
+        m_tdb->kimlikVer(m_tdb->openPsql(u"QPSQL"_s), u'M', u"MERKEZ"_s);
+        m_tdb->kimlikVer(m_tdb->openOdbc(u"QODBC"_s), u'M', u"MERKEZ"_s);
     }
 
-    void init()
-    {
-        QSqlQuery q(QSqlDatabase::database(u"QPSQL"_s));
-        QVERIFY(q.exec(u"DROP TABLE IF EXISTS tb_deneme"_s));
-        QVERIFY(q.exec(u"CREATE TABLE tb_deneme (inckeyno serial PRIMARY KEY, d_kelime varchar(50) NOT NULL, "
-                       u"y_kelime varchar(200))"_s));
-        QVERIFY(q.exec(
-            u"INSERT INTO tb_deneme (d_kelime, y_kelime) VALUES ('FREN','FERN'), ('O''REILLY','OREILY'), "
-            u"('BALATA','BALADA')"_s));
-    }
+    void init() { m_tdb->execAdmin(kTablo.arg(m_tdb->user())); }
 
     void cleanupTestCase()
     {
