@@ -466,6 +466,24 @@ private Q_SLOTS:
         QCOMPARE(c.bagla(bAnahtari), 1);
     }
 
+    // A login on a connection replaces what it spoke for: a failed one leaves it nobody's, a
+    // successful one ends the earlier session.
+    void yenidenGirisOncekiniBitirir()
+    {
+        HamBaglanti b(*m_tdb);
+        const QString ilk = b.girisYap(u"B0001"_s, u"bayi1"_s, false);
+        b.deger(u"SELECT sonuc FROM ap_loginkontrol('B0001', '%1', 1, false, false)"_s.arg(
+            SifreOzeti(u"yanlış"_s)));
+        QVERIFY(!b.calistir(u"SELECT * FROM ap_marka()"_s).isEmpty());
+        QCOMPARE(HamBaglanti(*m_tdb).bagla(ilk), 0);
+        b.girisYap(u"P01"_s, u"pls1"_s, true);
+        QCOMPARE(HamBaglanti(*m_tdb).bagla(ilk), 0);
+        const QString ikinci = b.girisYap(u"B0001"_s, u"bayi1"_s, false);
+        QCOMPARE(HamBaglanti(*m_tdb).bagla(ikinci), 0);
+        b.girisYap(u"MERKEZ"_s, u"merkez"_s, true);
+        QCOMPARE(HamBaglanti(*m_tdb).bagla(ikinci), 1);
+    }
+
     // A login with the distributor's initial password may only change its password.
     void ilkSifreYalnizcaDegistirilir()
     {

@@ -125,6 +125,16 @@ BEGIN
         END IF;
     END IF;
 
+    -- A login on a connection replaces whatever that connection spoke for: a failed one leaves it
+    -- speaking for nobody, a successful one ends the session it spoke for before.
+    IF NOT kontrol THEN
+        UPDATE qiv_guvenlik.oturum_anahtari a SET iptal = now()
+          FROM qiv_guvenlik.oturum_baglantisi b
+         WHERE kod = 0 AND a.id = b.anahtar_id AND a.iptal IS NULL
+           AND b.pid = pg_backend_pid() AND b.baslangic = qiv_guvenlik.baglanti_baslangici();
+        DELETE FROM qiv_guvenlik.oturum_baglantisi b WHERE b.pid = pg_backend_pid();
+    END IF;
+
     IF NOT kontrol OR kod <> 0 THEN
         INSERT INTO public.tb_girislog (giris_kodu, terminal_no, isplasiyer, sonuc, uygulama, engellendi)
         VALUES (kod_metni, terminalno, plasiyer, kod, current_setting('application_name', true), engel);
