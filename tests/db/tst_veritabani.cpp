@@ -12,6 +12,9 @@
 
 #include <ctime>
 #include <memory>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -238,6 +241,73 @@ private Q_SLOTS:
         bos.bagla(u"ID"_s, sp.cikis(u"@ODEMENO"_s).toInt());
         bos.ac();
         QCOMPARE(bos.tamsayi(u"n"_s), 1);
+    }
+
+    // Bound values travel as protocol parameters, never in statement text: with every statement
+    // logged, the server's log holds a statement, a procedure call and a failed statement with
+    // "$1" but not their value (it would be in QPSQL's EXECUTE … ('value')), and no PREPARE,
+    // EXECUTE or DEALLOCATE of its own: one round trip per statement. The reference cluster itself
+    // logs no parameter values.
+    void degerlerSunucuKaydindaYok_data() { suruculer(); }
+    void degerlerSunucuKaydindaYok()
+    {
+        QFETCH(int, yol);
+        {
+            auto b = ac(Yol(yol));
+            Sorgu ayar(*b, u"SELECT current_setting('log_parameter_max_length') AS tam, "
+                           u"current_setting('log_parameter_max_length_on_error') AS hata"_s);
+            ayar.ac();
+            QCOMPARE(ayar.metin(u"TAM"_s), u"0"_s);
+            QCOMPARE(ayar.metin(u"HATA"_s), u"0"_s);
+        }
+        const QString vt = m_tdb->name();
+        m_tdb->execAdmin(u"ALTER DATABASE \"%1\" SET log_statement = 'all'; "
+                         u"ALTER DATABASE \"%1\" SET log_parameter_max_length = 0; "
+                         u"ALTER DATABASE \"%1\" SET log_parameter_max_length_on_error = 0"_s.arg(vt));
+        const auto geriAl =
+            qScopeGuard([&] { m_tdb->execAdmin(u"ALTER DATABASE \"%1\" RESET log_statement"_s.arg(vt)); });
+        QFile kayit(m_tdb->serverLog());
+        QVERIFY2(kayit.open(QIODevice::ReadOnly), qPrintable(m_tdb->serverLog()));
+        const qint64 baslangic = kayit.size();
+
+        const QString gizli = u"gizli-"_s + QUuid::createUuid().toString(QUuid::Id128);
+        auto b = ac(Yol(yol));
+        Sorgu oturum(*b, u"SELECT pg_backend_pid() AS PID"_s);
+        oturum.ac();
+        Sorgu q(*b, u"SELECT count(*) AS N FROM deneme_tur WHERE metin = :GIZLI"_s);
+        q.bagla(u"GIZLI"_s, gizli).ac();
+        ProsedurCagrisi sp(*b, u"ap_DenemeKaydet"_s);
+        sp.girdi(u"@METIN"_s, gizli);
+        sp.cikti(u"@ODEMENO"_s, VeriTuru::Tamsayi);
+        sp.calistir();
+        try {
+            Sorgu(*b, u"SELECT length(:GIZLI::text) / 0 AS BOLUM"_s).bagla(u"GIZLI"_s, gizli).ac();
+            QFAIL("a division by zero succeeded");
+        } catch (const VeritabaniHatasi &h) {
+            QCOMPARE(h.sqlDurumu(), u"22012"_s);
+        }
+        b.reset();
+
+        QVERIFY(kayit.seek(baslangic));
+        const QString yazilan = QString::fromUtf8(kayit.readAll());
+        QVERIFY2(!yazilan.contains(gizli), qPrintable(yazilan));
+        // The lines of this session: the statements are there, so the log was looked at.
+        const QString pid = u"[%1]"_s.arg(oturum.tamsayi(u"PID"_s));
+        QStringList satirlar;
+        for (const QString &s : yazilan.split(u'\n'))
+            if (s.contains(pid))
+                satirlar << s;
+        const QString oturumKaydi = satirlar.join(u'\n');
+        for (const QString &deyim : {u"FROM deneme_tur WHERE metin = $1"_s, u"ap_DenemeKaydet($1)"_s,
+                                     u"length($1::text) / 0"_s, u"division by zero"_s})
+            QVERIFY2(oturumKaydi.contains(deyim), qPrintable(deyim + u"\n"_s + oturumKaydi));
+        // psqlODBC closes the plan it prepared in the protocol with a DEALLOCATE of its own.
+        const QRegularExpression metinHazirlama(
+            Yol(yol) == Yol::Psql ? u"(statement|execute [^:]*): *(PREPARE|EXECUTE|DEALLOCATE)\\b"_s
+                                  : u"(statement|execute [^:]*): *(PREPARE|EXECUTE)\\b"_s,
+            QRegularExpression::CaseInsensitiveOption);
+        for (const QString &s : std::as_const(satirlar))
+            QVERIFY2(!metinHazirlama.match(s).hasMatch(), qPrintable(s));
     }
 
     void prosedurler_data() { suruculer(); }
