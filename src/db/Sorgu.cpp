@@ -58,6 +58,10 @@ Sorgu &Sorgu::bagla(const QString &ad, const QDate &deger)
 {
     return koy(ad, tipliDeger(VeriTuru::TarihSaat, deger));
 }
+Sorgu &Sorgu::bagla(const QString &ad, const QByteArray &deger)
+{
+    return koy(ad, deger.isNull() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(deger));
+}
 Sorgu &Sorgu::bagla(const QString &ad, VeriTuru tur, const QVariant &deger)
 {
     return koy(ad, tipliDeger(tur, deger));
