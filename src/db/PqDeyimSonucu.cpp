@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <libpq-fe.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QDateTime>
 #include <QSqlField>
 
@@ -270,7 +273,17 @@ PqDeyimSonucu::PqDeyimSonucu(pg_result *sonuc) : m_sonuc(sonuc)
 
 PqDeyimSonucu::~PqDeyimSonucu()
 {
+    // libpq keeps a result in small blocks that lie below the values read from them; freed, they
+    // would stay resident as holes in the heap (9 MB for a search of 10,000 rows). A large
+    // result hands them back to the system.
+    const bool buyuk = satirliMi() && qint64(PQntuples(m_sonuc)) * PQnfields(m_sonuc) >= 65536;
     PQclear(m_sonuc);
+#ifdef __GLIBC__
+    if (buyuk)
+        malloc_trim(0);
+#else
+    Q_UNUSED(buyuk);
+#endif
 }
 
 bool PqDeyimSonucu::hataliMi() const
