@@ -67,8 +67,9 @@ QByteArray saatMetni(QTime s)
 
 QByteArray tarihSaatMetni(const QDateTime &deger)
 {
-    // The wall-clock time of the client, as QODBC sends it and as a timestamp column keeps it; the
-    // offset (which a timestamp ignores) makes a timestamptz exact in the hour a clock goes back.
+    // The client's wall-clock time (what QODBC sends for a local date/time, what a timestamp
+    // column keeps); the offset, which a timestamp ignores, makes a timestamptz exact in the hour
+    // a clock goes back.
     const QDateTime yerel = deger.toLocalTime();
     const int fark = yerel.offsetFromUtc();
     const int mutlak = std::abs(fark);
