@@ -2,12 +2,17 @@
 
 #include "db/BaglantiHatalari.h"
 #include "db/BaglantiKoptuHatasi.h"
+#include "db/OdbcDeyimSonucu.h"
 #include "db/OdbcYardimcisi.h"
 #include "db/OturumBaglanamadiHatasi.h"
+#include "db/PqDeyimSonucu.h"
+#include "db/PqParametreleri.h"
 #include "db/Sorgu.h"
 
 #include <atomic>
+#include <libpq-fe.h>
 #include <QDateTime>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
@@ -20,6 +25,17 @@ QString hataMetni(const QSqlError &hata)
 {
     const QString m = hata.databaseText().trimmed();
     return m.isEmpty() ? hata.driverText().trimmed() : m;
+}
+
+// The libpq connection under a QPSQL connection; asked for each statement, so a connection that
+// was reopened is never used through a stale pointer.
+PGconn *libpqBaglantisi(const QSqlDatabase &db)
+{
+    const QVariant h = db.driver()->handle();
+    // Qt's documentation names the type "PGconn*"; Qt 6.4 registers it as "pg_conn*".
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn *const *>(h.constData());
 }
 
 } // namespace
@@ -171,8 +187,8 @@ void Baglanti::islemGeriAl()
         hataFirlat(m_db.lastError(), {});
 }
 
-QSqlQuery Baglanti::yurut(const QString &metin, const QList<QPair<QString, QVariant>> &degerler,
-                          int zamanAsimiSn)
+std::unique_ptr<DeyimSonucu>
+Baglanti::yurut(const QString &metin, const QList<QPair<QString, QVariant>> &degerler, int zamanAsimiSn)
 {
     if (m_koptu)
         throw BaglantiKoptuHatasi(m_kopmaMetni, m_kopmaDurumu, m_kopmaKodu);
@@ -193,34 +209,57 @@ QSqlQuery Baglanti::yurut(const QString &metin, const QList<QPair<QString, QVari
         if (!adlar.contains(d.first, Qt::CaseInsensitive))
             throw VeritabaniHatasi::katman(u"'%1' parametresi bulunamadı"_s.arg(d.first));
 
-    if (psql()) {
-        const int ms = zamanAsimiSn * 1000;
-        if (m_psqlZamanAsimiMs != ms) {
-            QSqlQuery ayar(m_db);
-            if (!ayar.exec(u"SET statement_timeout = %1"_s.arg(ms)))
-                hataFirlat(ayar);
-            m_psqlZamanAsimiMs = ms;
-        }
+    if (!psql())
+        return odbcYurut(metin, baglar, zamanAsimiSn);
+    const int ms = zamanAsimiSn * 1000;
+    if (m_psqlZamanAsimiMs != ms) {
+        pqYurut(u"SET statement_timeout = %1"_s.arg(ms), {});
+        m_psqlZamanAsimiMs = ms;
     }
+    QList<QVariant> sirali; // in the order of "$k"
+    sirali.reserve(baglar.size());
+    for (const auto &b : std::as_const(baglar))
+        sirali.append(b.second);
+    return pqYurut(m_lehce.numberedPlaceholders(metin), sirali);
+}
 
+std::unique_ptr<DeyimSonucu> Baglanti::pqYurut(const QString &metin, const QList<QVariant> &degerler)
+{
+    PGconn *pg = libpqBaglantisi(m_db);
+    if (!pg)
+        throw VeritabaniHatasi::katman(u"PostgreSQL bağlantısına ulaşılamadı"_s);
+    const QByteArray komut = metin.toUtf8();
+    const PqParametreleri p(degerler);
+    // A statement without values goes the same way (no PQexec): one command per text, so no text
+    // can carry a second one, and its rows arrive as those of any other statement.
+    auto sonuc = std::make_unique<PqDeyimSonucu>(PQexecParams(pg, komut.constData(), p.sayi(), p.turler(),
+                                                              p.degerler(), p.uzunluklar(), p.bicimler(), 0));
+    if (sonuc->hataliMi()) {
+        // The text QPSQL showed: libpq's message, the SQLSTATE after it.
+        const QString durum = sonuc->sqlDurumu();
+        QString m = QString::fromUtf8(PQerrorMessage(pg));
+        if (!durum.isEmpty())
+            m += u'(' + durum + u')';
+        hataFirlat(m.trimmed(), durum, {}, PQstatus(pg) == CONNECTION_BAD);
+    }
+    return sonuc;
+}
+
+std::unique_ptr<DeyimSonucu>
+Baglanti::odbcYurut(const QString &metin, const QList<QPair<QString, QVariant>> &baglar, int zamanAsimiSn)
+{
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (psql() && baglar.isEmpty()) {
-        if (!q.exec(metin))
-            hataFirlat(q);
-        return q;
-    }
     // QODBC allocates the statement handle in prepare(), where its time-out can then be set.
     if (!q.prepare(metin))
         hataFirlat(q);
-    if (!psql())
-        odbcZamanAsimiAyarla(q, zamanAsimiSn);
+    odbcZamanAsimiAyarla(q, zamanAsimiSn);
     for (const auto &b : baglar)
         q.bindValue(u':' + b.first, b.second);
     if (!q.exec())
         hataFirlat(q);
-    return q;
+    return std::make_unique<OdbcDeyimSonucu>(*this, std::move(q));
 }
 
 void Baglanti::hataFirlat(const QSqlQuery &sorgu)
@@ -231,15 +270,18 @@ void Baglanti::hataFirlat(const QSqlQuery &sorgu)
 
 void Baglanti::hataFirlat(const QSqlError &hata, const QString &sqlDurumu)
 {
-    const QString metin = hataMetni(hata);
-    const QString yerel = psql() ? QString() : hata.nativeErrorCode();
-    m_psqlZamanAsimiMs = -1;
-    // QPSQL closes the connection when the server has gone; QODBC keeps it "open". The legacy
-    // texts are not looked at here: one of them also comes from program errors, and a connection
-    // marked lost refuses every statement until it is reopened.
+    // QPSQL closes the connection when the server has gone; QODBC keeps it "open".
     const bool kapandi = m_db.isValid() && !m_db.isOpen() && !m_db.isOpenError();
+    hataFirlat(hataMetni(hata), sqlDurumu, psql() ? QString() : hata.nativeErrorCode(), kapandi);
+}
+
+void Baglanti::hataFirlat(const QString &metin, const QString &sqlDurumu, const QString &yerel, bool kapandi)
+{
+    m_psqlZamanAsimiMs = -1;
+    // The legacy texts are not looked at here: one of them also comes from program errors, and a
+    // connection marked lost refuses every statement until it is reopened.
     if (kapandi || surucuBaglantiKaybi(sqlDurumu, yerel, metin)) {
-        if (m_db.isValid() && m_db.isOpen()) {
+        if (m_db.isValid()) {
             m_koptu = true;
             m_kopmaMetni = metin;
             m_kopmaDurumu = sqlDurumu;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "db/BaglantiAyarlari.h"
+#include "db/DeyimSonucu.h"
 #include "db/SqlDialect.h"
 
+#include <memory>
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
@@ -63,13 +65,24 @@ public:
     // Runs a statement already in this server's form, binding the values by place-holder name
     // (case-insensitive), with the time-out in seconds. Every place-holder needs a value and
     // every value a place-holder. Used by Sorgu and ProsedurCagrisi.
-    QSqlQuery yurut(const QString &metin, const QList<QPair<QString, QVariant>> &degerler, int zamanAsimiSn);
+    //
+    // On QPSQL the statement goes to libpq on the driver's own connection: the place-holders
+    // become "$1…$n" and the values travel as protocol parameters of one PQexecParams, never in
+    // the statement text (Qt's driver would write them into an EXECUTE as literals). On QODBC
+    // it is a prepared QSqlQuery with bound values.
+    std::unique_ptr<DeyimSonucu> yurut(const QString &metin, const QList<QPair<QString, QVariant>> &degerler,
+                                       int zamanAsimiSn);
 
-    // Throws the error the query reports (after yurut(), while reading rows or result sets).
+    // Throws the error the query reports (after it ran, while reading rows or result sets).
     [[noreturn]] void hataFirlat(const QSqlQuery &sorgu);
 
 private:
     [[noreturn]] void hataFirlat(const QSqlError &hata, const QString &sqlDurumu);
+    [[noreturn]] void hataFirlat(const QString &metin, const QString &sqlDurumu, const QString &yerel,
+                                 bool kapandi);
+    std::unique_ptr<DeyimSonucu> pqYurut(const QString &metin, const QList<QVariant> &degerler);
+    std::unique_ptr<DeyimSonucu> odbcYurut(const QString &metin,
+                                           const QList<QPair<QString, QVariant>> &baglar, int zamanAsimiSn);
     void oturumHazirla();
     void oturumaBaglan();
     void ayarYaz(const QString &ad, const QString &deger);

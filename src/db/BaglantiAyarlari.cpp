@@ -79,8 +79,10 @@ QString BaglantiAyarlari::odbcBaglantiMetni() const
         if (port > 0)
             m += u"Port="_s + QString::number(port) + u';';
         m += u"Database="_s + veritabani + u";Uid="_s + kullanici + u";Pwd="_s + odbcDegeri(sifre) + u';';
-        // Booleans as real booleans, not the text "1"/"0".
-        m += u"BoolsAsChar=0;"_s;
+        // Booleans as real booleans, not the text "1"/"0"; bound values as protocol parameters
+        // (the driver's default, kept whatever the driver's own settings say: without it the
+        // values are written into the statement text).
+        m += u"BoolsAsChar=0;UseServerSidePrepare=1;"_s;
         QString pqopt = u"connect_timeout="_s + QString::number(baglantiZamanAsimi);
         if (!uygulamaEtiketi.isEmpty())
             pqopt += u" application_name="_s + libpqDegeri(uygulamaEtiketi);

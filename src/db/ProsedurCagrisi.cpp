@@ -3,9 +3,6 @@
 #include "db/Baglanti.h"
 #include "db/VeritabaniHatasi.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -87,7 +84,7 @@ void ProsedurCagrisi::yurut(bool satirlarIstenir)
         else
             degerler.append({yalinAd(m_parametreler[i].name), m_girdiler[i]});
     }
-    QSqlQuery q = m_baglanti.yurut(metin, degerler, m_zamanAsimiSn);
+    const auto sonuc = m_baglanti.yurut(metin, degerler, m_zamanAsimiSn);
 
     // Every result set the call produced, in order (SQL Server may add row counts in between).
     struct Kume
@@ -97,14 +94,12 @@ void ProsedurCagrisi::yurut(bool satirlarIstenir)
     };
     QList<Kume> kumeler;
     do {
-        if (q.isSelect()) {
+        if (sonuc->satirliMi()) {
             Kume k;
-            kumeOku(m_baglanti, q, k.alanlar, k.satirlar);
+            kumeOku(*sonuc, k.alanlar, k.satirlar);
             kumeler.append(std::move(k));
         }
-    } while (q.nextResult());
-    if (q.lastError().isValid())
-        m_baglanti.hataFirlat(q);
+    } while (sonuc->sonrakiSonuc());
 
     const bool sqlServer = lehce.kind() == SqlDialect::Kind::SqlServer;
     // SQL Server: the outputs are the last result set, the procedure's rows the first before it.

@@ -1,12 +1,10 @@
 #include "SonucKumesi.h"
 
-#include "db/Baglanti.h"
+#include "db/DeyimSonucu.h"
 #include "db/VeritabaniHatasi.h"
 
 #include <array>
-#include <QSqlError>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -69,10 +67,10 @@ void SonucKumesi::temizle()
     m_konum = 0;
 }
 
-void SonucKumesi::oku(Baglanti &baglanti, QSqlQuery &sorgu)
+void SonucKumesi::oku(DeyimSonucu &sonuc)
 {
     temizle();
-    kumeOku(baglanti, sorgu, m_alanlar, m_satirlar);
+    kumeOku(sonuc, m_alanlar, m_satirlar);
 }
 
 namespace {
@@ -121,46 +119,27 @@ private:
 
 } // namespace
 
-void SonucKumesi::kumeOku(Baglanti &baglanti, QSqlQuery &sorgu, QSqlRecord &alanlar,
-                          QList<QList<QVariant>> &satirlar)
+void SonucKumesi::kumeOku(DeyimSonucu &sonuc, QSqlRecord &alanlar, QList<QList<QVariant>> &satirlar)
 {
-    alanlar = sorgu.record();
+    alanlar = sonuc.alanlar();
     satirlar.clear();
-    if (sorgu.size() > 0)
-        satirlar.reserve(sorgu.size());
+    if (const int boyut = sonuc.satirSayisi(); boyut > 0)
+        satirlar.reserve(boyut);
     const int n = alanlar.count();
-    // QODBC delivers SQL_BIT columns (SQL Server bit, PostgreSQL boolean) as integers; they are
-    // booleans. The ODBC type code of SQL_BIT is -7; QPSQL's type ids are positive OIDs.
-    constexpr int odbcBit = -7;
-    QList<int> bitler;
     QList<int> metinler;
-    for (int i = 0; i < n; ++i) {
-        const QSqlField f = alanlar.field(i);
-        if (f.typeID() == odbcBit) {
-            bitler << i;
-            QSqlField b = f;
-            b.setMetaType(QMetaType::fromType<bool>());
-            alanlar.replace(i, b);
-        } else if (f.metaType() == QMetaType::fromType<QString>()) {
+    for (int i = 0; i < n; ++i)
+        if (alanlar.field(i).metaType() == QMetaType::fromType<QString>())
             metinler << i;
-        }
-    }
     std::vector<TekrarOnbellegi> onbellek(metinler.size());
-    while (sorgu.next()) {
+    for (;;) {
         QList<QVariant> satir(n);
         QVariant *p = satir.data();
-        for (int i = 0; i < n; ++i)
-            p[i] = sorgu.value(i);
-        for (int i : bitler)
-            p[i] = p[i].isNull() ? QVariant(QMetaType::fromType<bool>()) : QVariant(p[i].toBool());
+        if (!sonuc.satirOku(p))
+            break;
         for (qsizetype k = 0; k < metinler.size(); ++k)
             onbellek[k].uygula(p[metinler[k]]);
         satirlar.append(std::move(satir));
     }
-    if (sorgu.lastError().isValid())
-        baglanti.hataFirlat(sorgu);
-    for (int i = 0; i < n; ++i)
-        alanlar.setValue(i, QVariant());
 }
 
 void SonucKumesi::devral(QSqlRecord alanlar, QList<QList<QVariant>> satirlar)

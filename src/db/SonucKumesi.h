@@ -8,8 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
-class Baglanti;
-class QSqlQuery;
+class DeyimSonucu;
 
 // The rows a statement returned, read completely when it ran (so the count is known on every
 // driver and a connection lost later cannot cut them short).
@@ -59,12 +58,12 @@ protected:
     ~SonucKumesi() = default;
 
     void temizle();
-    // Reads the rows of the query's current result set; throws the driver's error.
-    void oku(Baglanti &baglanti, QSqlQuery &sorgu);
+    // Reads the rows of the statement's current result set; throws the driver's error.
+    void oku(DeyimSonucu &sonuc);
     void devral(QSqlRecord alanlar, QList<QList<QVariant>> satirlar);
-    // The same for any result set of a query, into the given columns and rows.
-    static void kumeOku(Baglanti &baglanti, QSqlQuery &sorgu, QSqlRecord &alanlar,
-                        QList<QList<QVariant>> &satirlar);
+    // The same for any result set of a statement, into the given columns and rows: the one way
+    // rows are read, whichever driver delivers them.
+    static void kumeOku(DeyimSonucu &sonuc, QSqlRecord &alanlar, QList<QList<QVariant>> &satirlar);
 
 private:
     QSqlRecord m_alanlar;

@@ -3,9 +3,6 @@
 #include "db/Baglanti.h"
 #include "db/VeritabaniHatasi.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 using namespace Qt::StringLiterals;
 
 Sorgu::Sorgu(Baglanti &baglanti, QString metin, int zamanAsimiSn)
@@ -61,6 +58,10 @@ Sorgu &Sorgu::bagla(const QString &ad, const QDate &deger)
 {
     return koy(ad, tipliDeger(VeriTuru::TarihSaat, deger));
 }
+Sorgu &Sorgu::bagla(const QString &ad, const QByteArray &deger)
+{
+    return koy(ad, deger.isNull() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(deger));
+}
 Sorgu &Sorgu::bagla(const QString &ad, VeriTuru tur, const QVariant &deger)
 {
     return koy(ad, tipliDeger(tur, deger));
@@ -73,26 +74,22 @@ Sorgu &Sorgu::baglaNull(const QString &ad, VeriTuru tur)
 void Sorgu::ac()
 {
     temizle();
-    QSqlQuery q = m_baglanti.yurut(m_baglanti.lehce().translate(m_metin), m_degerler, m_zamanAsimiSn);
+    const auto sonuc = m_baglanti.yurut(m_baglanti.lehce().translate(m_metin), m_degerler, m_zamanAsimiSn);
     // SQL Server may report row counts of a procedure's inner statements before its rows.
-    while (!q.isSelect() && q.nextResult()) {
+    while (!sonuc->satirliMi() && sonuc->sonrakiSonuc()) {
     }
-    if (q.lastError().isValid())
-        m_baglanti.hataFirlat(q);
-    if (q.isSelect())
-        oku(m_baglanti, q);
+    if (sonuc->satirliMi())
+        oku(*sonuc);
 }
 
 int Sorgu::calistir()
 {
     temizle();
-    QSqlQuery q = m_baglanti.yurut(m_baglanti.lehce().translate(m_metin), m_degerler, m_zamanAsimiSn);
-    const int n = q.numRowsAffected();
+    const auto sonuc = m_baglanti.yurut(m_baglanti.lehce().translate(m_metin), m_degerler, m_zamanAsimiSn);
+    const int n = sonuc->etkilenenSatir();
     // An error raised by a later statement of a batch arrives with its result set.
-    while (q.nextResult()) {
+    while (sonuc->sonrakiSonuc()) {
     }
-    if (q.lastError().isValid())
-        m_baglanti.hataFirlat(q);
     return n;
 }
 

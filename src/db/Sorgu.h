@@ -4,6 +4,7 @@
 #include "db/VeriTuru.h"
 #include "db/ZamanAsimi.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -42,6 +43,8 @@ public:
     Sorgu &bagla(const QString &ad, bool deger);
     Sorgu &bagla(const QString &ad, const QDateTime &deger);
     Sorgu &bagla(const QString &ad, const QDate &deger);
+    // Bytes (bytea, varbinary) travel as they are, binary; a null byte array is NULL.
+    Sorgu &bagla(const QString &ad, const QByteArray &deger);
     // A value of a given type; a null or invalid value binds the typed null.
     Sorgu &bagla(const QString &ad, VeriTuru tur, const QVariant &deger);
     Sorgu &baglaNull(const QString &ad, VeriTuru tur);

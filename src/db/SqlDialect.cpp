@@ -152,9 +152,12 @@ QStringList SqlDialect::onlineCustomerFilter() const
     };
 }
 
-QStringList SqlDialect::placeholders(const QString &text) const
+namespace {
+
+// Calls found(start, end) for every ":NAME" place-holder of the text, start at its ':' and end
+// past its name: the rules of Qt's named binding (see placeholders()).
+template <typename F> void scanPlaceholders(const QString &text, SqlDialect::Kind kind, F found)
 {
-    QStringList names;
     QChar closing;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -173,15 +176,47 @@ QStringList SqlDialect::placeholders(const QString &text) const
             qsizetype e = i + 1;
             while (e < n && isIdentifierChar(text.at(e)))
                 ++e;
-            const QString name = text.mid(i + 1, e - i - 1);
-            if (!names.contains(name))
-                names << name;
+            found(i, e);
             i = e - 1;
         } else if (c == u'\'' || c == u'"' || c == u'`') {
             closing = c;
-        } else if (c == u'[' && m_kind == Kind::SqlServer) {
+        } else if (c == u'[' && kind == SqlDialect::Kind::SqlServer) {
             closing = u']';
         }
     }
+}
+
+} // namespace
+
+QStringList SqlDialect::placeholders(const QString &text) const
+{
+    QStringList names;
+    scanPlaceholders(text, m_kind, [&](qsizetype start, qsizetype end) {
+        const QString name = text.mid(start + 1, end - start - 1);
+        if (!names.contains(name))
+            names << name;
+    });
     return names;
+}
+
+QString SqlDialect::numberedPlaceholders(const QString &text) const
+{
+    QStringList names;
+    QString numbered;
+    qsizetype copied = 0;
+    scanPlaceholders(text, m_kind, [&](qsizetype start, qsizetype end) {
+        const QString name = text.mid(start + 1, end - start - 1);
+        qsizetype k = names.indexOf(name);
+        if (k < 0) {
+            k = names.size();
+            names << name;
+        }
+        numbered += QStringView(text).mid(copied, start - copied);
+        numbered += u'$' + QString::number(k + 1);
+        copied = end;
+    });
+    if (copied == 0)
+        return text;
+    numbered += QStringView(text).mid(copied);
+    return numbered;
 }

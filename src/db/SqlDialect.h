@@ -55,6 +55,9 @@ public:
     // The rules are those of Qt's named binding: ASCII letters, digits and '_'; nothing inside
     // quotes ('…', "…", `…`, and […] on SQL Server); "::" is a cast, not a place-holder.
     QStringList placeholders(const QString &text) const;
+    // The text with every place-holder written "$k" for libpq, k being the place of its name in
+    // placeholders(text) counted from 1: the same name twice is the same "$k".
+    QString numberedPlaceholders(const QString &text) const;
 
 private:
     Kind m_kind;

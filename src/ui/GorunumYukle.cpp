@@ -263,17 +263,18 @@ QHeaderView *ustBaslik(QAbstractItemView *izgara)
     return nullptr;
 }
 
-template <typename Islem> void hatirlananlarUzerinde(QWidget *anaPencere, Islem islem)
+template <typename KutuIslem, typename IzgaraIslem>
+void hatirlananlarUzerinde(QWidget *anaPencere, KutuIslem kutuIslem, IzgaraIslem izgaraIslem)
 {
     for (const char16_t *adi : kHatirlananKutular) {
         if (auto *kutu = anaPencere->findChild<QAbstractButton *>(QString::fromUtf16(adi)))
-            islem(kutu, nullptr, nullptr);
+            kutuIslem(kutu);
     }
     for (const char16_t *adi : kHatirlananIzgaralar) {
         const auto izgaralar = anaPencere->findChildren<QAbstractItemView *>(QString::fromUtf16(adi));
         for (QAbstractItemView *izgara : izgaralar) {
             if (QHeaderView *baslik = ustBaslik(izgara))
-                islem(nullptr, izgara, baslik);
+                izgaraIslem(izgara, baslik);
         }
     }
 }
@@ -314,13 +315,13 @@ void HatirlananOzellikleriYukle(QWidget *anaPencere, const TProperties &ayarlar)
 {
     QSettings d = depo(ayarlar);
     hatirlananlarUzerinde(
-        anaPencere, [&](QAbstractButton *kutu, QAbstractItemView *izgara, QHeaderView *baslik) {
-            if (kutu) {
-                const QVariant v = d.value(kutu->objectName() + u"/Checked"_s);
-                if (v.isValid())
-                    kutu->setChecked(v.toBool());
-                return;
-            }
+        anaPencere,
+        [&](QAbstractButton *kutu) {
+            const QVariant v = d.value(kutu->objectName() + u"/Checked"_s);
+            if (v.isValid())
+                kutu->setChecked(v.toBool());
+        },
+        [&](QAbstractItemView *izgara, QHeaderView *baslik) {
             for (int k = 0; k < baslik->count(); ++k) {
                 bool tamam = false;
                 const int genislik = d.value(kolonAdi(izgara, baslik, k) + u"/Width"_s).toInt(&tamam);
@@ -334,11 +335,9 @@ void HatirlananOzellikleriKaydet(QWidget *anaPencere, const TProperties &ayarlar
 {
     QSettings d = depo(ayarlar);
     hatirlananlarUzerinde(
-        anaPencere, [&](QAbstractButton *kutu, QAbstractItemView *izgara, QHeaderView *baslik) {
-            if (kutu) {
-                d.setValue(kutu->objectName() + u"/Checked"_s, kutu->isChecked());
-                return;
-            }
+        anaPencere,
+        [&](QAbstractButton *kutu) { d.setValue(kutu->objectName() + u"/Checked"_s, kutu->isChecked()); },
+        [&](QAbstractItemView *izgara, QHeaderView *baslik) {
             for (int k = 0; k < baslik->count(); ++k)
                 d.setValue(kolonAdi(izgara, baslik, k) + u"/Width"_s, baslik->sectionSize(k));
         });

@@ -57,11 +57,38 @@ private Q_SLOTS:
         }
     }
 
+    // The place-holders of a text, and the same text as libpq runs it: "$k" by the place of the
+    // name, nothing inside quotes, "::" a cast.
+    void yerTutucular_data()
+    {
+        QTest::addColumn<int>("lehce");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QStringList>("adlar");
+        QTest::addColumn<QString>("numarali");
+        const int ss = int(SqlDialect::Kind::SqlServer);
+        const int pg = int(SqlDialect::Kind::PostgreSql);
+        QTest::newRow("köşeli parantez")
+            << ss << u"SELECT [a:b], :Kod"_s << QStringList{u"Kod"_s} << QString();
+        QTest::newRow("tırnaklar ve dönüşüm")
+            << pg
+            << u"SELECT ':NO', 'it''s :A', \"x:Y\", `z:W`, a::int, :Kod::text, :ADET_2 FROM t WHERE k=:Kod"_s
+            << QStringList{u"Kod"_s, u"ADET_2"_s}
+            << u"SELECT ':NO', 'it''s :A', \"x:Y\", `z:W`, a::int, $1::text, $2 FROM t WHERE k=$1"_s;
+        QTest::newRow("bitişik") << pg << u"SELECT :A||:B,:A,:B1"_s << QStringList{u"A"_s, u"B"_s, u"B1"_s}
+                                 << u"SELECT $1||$2,$1,$3"_s;
+        QTest::newRow("yer tutucusuz")
+            << pg << u"SELECT ':A', 1::int"_s << QStringList() << u"SELECT ':A', 1::int"_s;
+    }
     void yerTutucular()
     {
-        const SqlDialect ss(SqlDialect::Kind::SqlServer);
-        QCOMPARE(ss.placeholders(u"SELECT ':NO', [a:b], x::int, :Kod, :ADET_2 FROM t WHERE k=:Kod"_s),
-                 (QStringList{u"Kod"_s, u"ADET_2"_s}));
+        QFETCH(int, lehce);
+        QFETCH(QString, metin);
+        QFETCH(QStringList, adlar);
+        QFETCH(QString, numarali);
+        const SqlDialect d{SqlDialect::Kind(lehce)};
+        QCOMPARE(d.placeholders(metin), adlar);
+        if (!numarali.isNull())
+            QCOMPARE(d.numberedPlaceholders(metin), numarali);
     }
 
     void sqlServerCiktiParametreleri()

@@ -1,11 +1,17 @@
 // Reading a result into memory, through QPSQL and through QODBC: a few hundred rows whose texts
 // repeat in some columns and not in others, with nulls, empty texts, a flag, a double and an
-// exact amount, compared value by value with what the server was asked to return.
+// exact amount, compared value by value with what the server was asked to return; and a value
+// of every type read through libpq, compared with what Qt's PostgreSQL driver reads.
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "support/TestDatabase.h"
 
 #include <memory>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QUuid>
 
@@ -93,6 +99,69 @@ private Q_SLOTS:
         alinan[0] = u'Z';
         QCOMPARE(satirlar.at(3).at(1).toString(), tekrar[1]);
         QCOMPARE(satirlar.at(0).at(1).toString(), tekrar[1]);
+    }
+
+    // The statements of a QPSQL connection read libpq's result themselves; they give every
+    // column the type Qt's driver gave it (with QSql::LowPrecisionDouble) and the same values,
+    // and a NULL is the null value of that type. The second row is all NULL.
+    void qtSurucusuyleAyni()
+    {
+        const QString deyim = uR"(
+            SELECT * FROM (VALUES
+                (1::int2, (-2147483648)::int4, 9223372036854775807::int8, (-3)::int8, 1.5::float4,
+                 0.1::float8, 1e-320::float8, 'Infinity'::float8, 12345678.91::numeric(18, 2),
+                 'NaN'::numeric, true, '2024-02-29'::date, 'infinity'::date, '13:45:07.1234'::time,
+                 '23:59:59.9999'::time, '2024-02-29 13:45:07.9996'::timestamp,
+                 '2024-02-29 13:45:07.0015'::timestamp, '-infinity'::timestamp,
+                 '2024-02-29 13:45:07.5+05:30'::timestamptz, '2024-02-29 23:59:59+03'::timestamptz,
+                 '\x00ff275c'::bytea, ''::bytea, 'ab'::char(4), 'çğ'::varchar(5), 'ad'::name,
+                 'ŞÜ'::text, ''::text, '1 day'::interval, 42::oid, '7'::xid, '{1,2}'::int[],
+                 'e5c2e0a8-0d41-4a38-9d1f-55a1f0a2c8b1'::uuid),
+                (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+                 NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+                 NULL, NULL, NULL, NULL)) AS t)"_s;
+        QSqlRecord qtAlanlari;
+        QList<QList<QVariant>> qtSatirlari;
+        {
+            QSqlDatabase db = m_tdb->openPsql(u"qt_okuma"_s);
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+            QVERIFY2(q.exec(deyim), qPrintable(q.lastError().text()));
+            qtAlanlari = q.record();
+            while (q.next()) {
+                QList<QVariant> satir;
+                for (int i = 0; i < qtAlanlari.count(); ++i)
+                    satir << q.value(i);
+                qtSatirlari << satir;
+            }
+        }
+        QSqlDatabase::removeDatabase(u"qt_okuma"_s);
+
+        auto b = ac(false);
+        Sorgu q(*b, deyim);
+        q.ac();
+        QCOMPARE(q.satirSayisi(), 2);
+        QCOMPARE(q.alanlar().count(), qtAlanlari.count());
+        for (int i = 0; i < qtAlanlari.count(); ++i) {
+            const QSqlField qt = qtAlanlari.field(i);
+            const QSqlField f = q.alanlar().field(i);
+            const QByteArray sutun = qt.name().toUtf8();
+            QCOMPARE(f.name(), qt.name());
+            QVERIFY2(f.metaType() == qt.metaType(), sutun.constData());
+            for (int r = 0; r < 2; ++r) {
+                const QVariant d = q.satirlar().at(r).at(i);
+                const QVariant beklenen = qtSatirlari.at(r).at(i);
+                const QByteArray yer = sutun + " row " + QByteArray::number(r);
+                QVERIFY2(d.metaType() == f.metaType(), yer.constData());
+                QCOMPARE(d.isNull(), beklenen.isNull());
+                if (f.metaType() == QMetaType::fromType<double>()) // NaN too, and exactly
+                    QCOMPARE(QString::number(d.toDouble(), 'g', 17),
+                             QString::number(beklenen.toDouble(), 'g', 17));
+                else // Qt's driver gives a positive int8 as qulonglong: compared as numbers
+                    QVERIFY2(d == beklenen && d.toString() == beklenen.toString(), yer.constData());
+            }
+        }
     }
 };
 

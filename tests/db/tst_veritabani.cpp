@@ -11,8 +11,14 @@
 #include "ui/MesajYanitlayici.h"
 
 #include <ctime>
+#include <limits>
 #include <memory>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -45,6 +51,41 @@ void suruculer()
     QTest::addColumn<int>("yol");
     QTest::newRow("QPSQL") << int(Yol::Psql);
     QTest::newRow("QODBC") << int(Yol::Odbc);
+}
+
+// Binds the value through the overload of its type, a null one through baglaNull (bytes: a null
+// byte array).
+void baglaTurune(Sorgu &q, const QString &ad, const QVariant &d)
+{
+    const bool bos = d.isNull();
+    switch (d.typeId()) {
+    case QMetaType::QString:
+        bos ? q.baglaNull(ad, VeriTuru::Metin) : q.bagla(ad, d.toString());
+        break;
+    case QMetaType::Int:
+        bos ? q.baglaNull(ad, VeriTuru::Tamsayi) : q.bagla(ad, d.toInt());
+        break;
+    case QMetaType::LongLong:
+        bos ? q.baglaNull(ad, VeriTuru::Tamsayi) : q.bagla(ad, qint64(d.toLongLong()));
+        break;
+    case QMetaType::Double:
+        bos ? q.baglaNull(ad, VeriTuru::Ondalik) : q.bagla(ad, d.toDouble());
+        break;
+    case QMetaType::Bool:
+        bos ? q.baglaNull(ad, VeriTuru::Mantiksal) : q.bagla(ad, d.toBool());
+        break;
+    case QMetaType::QDateTime:
+        bos ? q.baglaNull(ad, VeriTuru::TarihSaat) : q.bagla(ad, d.toDateTime());
+        break;
+    case QMetaType::QDate:
+        bos ? q.baglaNull(ad, VeriTuru::TarihSaat) : q.bagla(ad, d.toDate());
+        break;
+    case QMetaType::QByteArray:
+        q.bagla(ad, d.toByteArray());
+        break;
+    default:
+        QFAIL("no overload for this type");
+    }
 }
 
 } // namespace
@@ -96,8 +137,9 @@ private Q_SLOTS:
         m_tdb = std::make_unique<TestDatabase>();
         MesajYanitlayici::kur(&m_yanit);
         m_tdb->execAdmin(uR"(
-            CREATE TABLE deneme_tur (id serial PRIMARY KEY, metin text, tamsayi integer,
-                ondalik double precision, mantiksal boolean, zaman timestamp without time zone);
+            CREATE TABLE deneme_tur (id serial PRIMARY KEY, metin text, tamsayi integer, buyuk bigint,
+                ondalik double precision, mantiksal boolean, zaman timestamp without time zone,
+                tarih date, ikili bytea);
             ALTER TABLE deneme_tur OWNER TO qiv;
             -- Rows and outputs: the outputs (toplam, durum) in every row.
             CREATE FUNCTION ap_DenemeSepet(p_kod text, p_adet integer, p_tarih timestamp)
@@ -116,6 +158,14 @@ private Q_SLOTS:
             -- No result at all.
             CREATE FUNCTION ap_DenemeBos(p_metin text) RETURNS void LANGUAGE sql AS $$
                 INSERT INTO deneme_tur (metin) VALUES (p_metin) $$;
+            -- Refuses with the program's own message.
+            CREATE FUNCTION ap_DenemeHata(p_metin text) RETURNS void LANGUAGE plpgsql AS $$
+            BEGIN
+                RAISE EXCEPTION 'Sipariş kaydedilemedi: %', p_metin;
+            END $$;
+            CREATE TABLE deneme_tekil (kod text PRIMARY KEY);
+            ALTER TABLE deneme_tekil OWNER TO qiv;
+            INSERT INTO deneme_tekil VALUES ('A1');
         )"_s);
         m_ozelRol = u"qiv_ozel_"_s + QUuid::createUuid().toString(QUuid::Id128).left(8);
         QString sifre = m_ozelSifre;
@@ -133,81 +183,98 @@ private Q_SLOTS:
 
     void init() { m_yanit.uyarilar.clear(); }
 
+    // Every value comes back as it was sent, in its own type, over both drivers, and the server
+    // finds it equal to the stored one: texts with quotes, backslashes and Turkish letters, a text
+    // that looks like place-holders, integers at their limits, doubles that need all their
+    // digits, bytes, booleans, dates and date/times, and the null of each. The statements hold a
+    // place-holder inside a string literal, "::" casts and the same name twice.
     void parametreTurleri_data()
     {
         QTest::addColumn<int>("yol");
         QTest::addColumn<QString>("sutun");
-        QTest::addColumn<int>("tur");
         QTest::addColumn<QVariant>("deger");
+        QByteArray baytlar; // every byte but NUL, quotes and backslashes among them
+        for (int i = 255; i > 0; --i)
+            baytlar += char(i);
         const QDateTime zaman(QDate(2024, 2, 29), QTime(13, 45, 7));
         const struct
         {
             const char *ad;
             const char16_t *sutun;
-            VeriTuru tur;
             QVariant deger;
         } satirlar[] = {
-            {"metin", u"metin", VeriTuru::Metin, u"ĞÜŞİÖÇğüşıöç 'x' \\"_s},
-            {"tamsayi", u"tamsayi", VeriTuru::Tamsayi, -2147483647},
-            {"ondalik", u"ondalik", VeriTuru::Ondalik, 1234.5678},
-            {"mantiksal doğru", u"mantiksal", VeriTuru::Mantiksal, true},
-            {"mantiksal yanlış", u"mantiksal", VeriTuru::Mantiksal, false},
-            {"tarih saat", u"zaman", VeriTuru::TarihSaat, zaman},
-            {"metin null", u"metin", VeriTuru::Metin, QVariant()},
-            {"tamsayi null", u"tamsayi", VeriTuru::Tamsayi, QVariant()},
-            {"ondalik null", u"ondalik", VeriTuru::Ondalik, QVariant()},
-            {"mantiksal null", u"mantiksal", VeriTuru::Mantiksal, QVariant()},
-            {"tarih saat null", u"zaman", VeriTuru::TarihSaat, QVariant()},
+            {"metin", u"metin", u"ĞÜŞİÖÇğüşıöç 'x' '' \\' \\\\ \"y\" ;--"_s},
+            {"yer tutucuya benzeyen metin", u"metin", u":DEGER $1 ? ':ID' ::text"_s},
+            {"boş metin", u"metin", u""_s},
+            {"tamsayı en büyük", u"tamsayi", std::numeric_limits<int>::max()},
+            {"tamsayı en küçük", u"tamsayi", std::numeric_limits<int>::min()},
+            {"büyük tamsayı en büyük", u"buyuk", std::numeric_limits<qlonglong>::max()},
+            {"büyük tamsayı en küçük", u"buyuk", std::numeric_limits<qlonglong>::min()},
+            {"ondalık", u"ondalik", 1234.5678},
+            {"ondalık 0.1", u"ondalik", 0.1},
+            {"ondalık üçte bir", u"ondalik", 1.0 / 3},
+            {"ondalık en büyük", u"ondalik", std::numeric_limits<double>::max()},
+            {"ondalık en küçük", u"ondalik", -std::numeric_limits<double>::min()},
+            {"mantıksal doğru", u"mantiksal", true},
+            {"mantıksal yanlış", u"mantiksal", false},
+            {"tarih saat", u"zaman", zaman},
+            {"tarih saat milisaniyeli", u"zaman", QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999))},
+            {"tarih", u"tarih", QDate(2024, 2, 29)},
+            {"bayt", u"ikili", baytlar},
+            {"metin null", u"metin", QVariant(QMetaType::fromType<QString>())},
+            {"tamsayı null", u"tamsayi", QVariant(QMetaType::fromType<int>())},
+            {"büyük tamsayı null", u"buyuk", QVariant(QMetaType::fromType<qlonglong>())},
+            {"ondalık null", u"ondalik", QVariant(QMetaType::fromType<double>())},
+            {"mantıksal null", u"mantiksal", QVariant(QMetaType::fromType<bool>())},
+            {"tarih saat null", u"zaman", QVariant(QMetaType::fromType<QDateTime>())},
+            {"tarih null", u"tarih", QVariant(QMetaType::fromType<QDate>())},
+            {"bayt null", u"ikili", QVariant(QMetaType::fromType<QByteArray>())},
         };
         for (Yol yol : {Yol::Psql, Yol::Odbc})
             for (const auto &s : satirlar)
                 QTest::addRow("%s %s", yol == Yol::Psql ? "QPSQL" : "QODBC", s.ad)
-                    << int(yol) << QString::fromUtf16(s.sutun) << int(s.tur) << s.deger;
+                    << int(yol) << QString::fromUtf16(s.sutun) << s.deger;
+        // The same moment given in UTC is stored as the client's wall-clock time. (QODBC sends a
+        // date/time's own fields.)
+        QTest::newRow("QPSQL tarih saat UTC") << int(Yol::Psql) << u"zaman"_s << QVariant(zaman.toUTC());
     }
     void parametreTurleri()
     {
         QFETCH(int, yol);
         QFETCH(QString, sutun);
-        QFETCH(int, tur);
         QFETCH(QVariant, deger);
         auto b = ac(Yol(yol));
 
         // The column name comes from this test's own table above.
-        Sorgu ekle(*b, u"INSERT INTO deneme_tur (%1) VALUES (:DEGER) RETURNING id"_s.arg(sutun));
-        ekle.bagla(u"deger"_s, VeriTuru(tur), deger);
+        Sorgu ekle(*b,
+                   u"INSERT INTO deneme_tur (%1) VALUES (:DEGER) RETURNING id, ':DEGER ''::'' :ID' AS SABIT, "
+                   u"%1 IS NOT DISTINCT FROM :DEGER AS ESIT"_s.arg(sutun));
+        baglaTurune(ekle, u"deger"_s, deger);
         ekle.ac();
         QCOMPARE(ekle.satirSayisi(), 1);
+        QCOMPARE(ekle.metin(u"SABIT"_s), u":DEGER '::' :ID"_s);
+        QVERIFY(ekle.mantiksal(u"ESIT"_s));
 
-        Sorgu oku(*b, u"SELECT %1 AS DEGER, to_char(zaman, 'YYYY-MM-DD HH24:MI:SS') AS DUVAR FROM deneme_tur "
-                      u"WHERE id = :ID"_s.arg(sutun));
+        Sorgu oku(*b,
+                  u"SELECT %1 AS DEGER, to_char(zaman, 'YYYY-MM-DD HH24:MI:SS.MS') AS DUVAR FROM deneme_tur "
+                  u"WHERE id = :ID::integer"_s.arg(sutun));
         oku.bagla(u"ID"_s, ekle.tamsayi(u"id"_s));
         oku.ac();
         QCOMPARE(oku.satirSayisi(), 1);
+        const QVariant okunan = oku.deger(u"DEGER"_s);
         if (deger.isNull()) {
-            QVERIFY(oku.bosDegerMi(u"deger"_s));
+            QVERIFY(okunan.isNull());
             return;
         }
-        switch (VeriTuru(tur)) {
-        case VeriTuru::Metin:
-            QCOMPARE(oku.metin(u"DEGER"_s), deger.toString());
-            break;
-        case VeriTuru::Tamsayi:
-            QCOMPARE(oku.tamsayi(u"DEGER"_s), deger.toInt());
-            break;
-        case VeriTuru::Ondalik:
-            QCOMPARE(oku.ondalik(u"DEGER"_s), deger.toDouble());
-            break;
-        case VeriTuru::Mantiksal:
-            // A real boolean, not the text "1".
-            QCOMPARE(oku.deger(u"DEGER"_s).typeId(), QMetaType::Bool);
-            QCOMPARE(oku.mantiksal(u"DEGER"_s), deger.toBool());
-            break;
-        case VeriTuru::TarihSaat:
-            QCOMPARE(oku.tarihSaat(u"DEGER"_s), deger.toDateTime());
-            // Stored as the wall-clock time the user saw.
-            QCOMPARE(oku.metin(u"DUVAR"_s), deger.toDateTime().toString(u"yyyy-MM-dd HH:mm:ss"_s));
-            break;
-        }
+        QCOMPARE(okunan.metaType(), deger.metaType());
+        if (deger.typeId() == QMetaType::Double) // exactly, not QCOMPARE's fuzzy comparison
+            QCOMPARE(QString::number(okunan.toDouble(), 'g', 17), QString::number(deger.toDouble(), 'g', 17));
+        else
+            QCOMPARE(okunan, deger);
+        // Stored as the wall-clock time the user saw.
+        if (deger.typeId() == QMetaType::QDateTime)
+            QCOMPARE(oku.metin(u"DUVAR"_s),
+                     deger.toDateTime().toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss.zzz"_s));
     }
 
     // An unset text (a null QString, as the representative code of a customer session) is sent
@@ -238,6 +305,73 @@ private Q_SLOTS:
         bos.bagla(u"ID"_s, sp.cikis(u"@ODEMENO"_s).toInt());
         bos.ac();
         QCOMPARE(bos.tamsayi(u"n"_s), 1);
+    }
+
+    // Bound values travel as protocol parameters, never in statement text: with every statement
+    // logged, the server's log holds a statement, a procedure call and a failed statement with
+    // "$1" but not their value (it would be in QPSQL's EXECUTE … ('value')), and no PREPARE,
+    // EXECUTE or DEALLOCATE of its own: one round trip per statement. The reference cluster itself
+    // logs no parameter values.
+    void degerlerSunucuKaydindaYok_data() { suruculer(); }
+    void degerlerSunucuKaydindaYok()
+    {
+        QFETCH(int, yol);
+        {
+            auto b = ac(Yol(yol));
+            Sorgu ayar(*b, u"SELECT current_setting('log_parameter_max_length') AS tam, "
+                           u"current_setting('log_parameter_max_length_on_error') AS hata"_s);
+            ayar.ac();
+            QCOMPARE(ayar.metin(u"TAM"_s), u"0"_s);
+            QCOMPARE(ayar.metin(u"HATA"_s), u"0"_s);
+        }
+        const QString vt = m_tdb->name();
+        m_tdb->execAdmin(u"ALTER DATABASE \"%1\" SET log_statement = 'all'; "
+                         u"ALTER DATABASE \"%1\" SET log_parameter_max_length = 0; "
+                         u"ALTER DATABASE \"%1\" SET log_parameter_max_length_on_error = 0"_s.arg(vt));
+        const auto geriAl =
+            qScopeGuard([&] { m_tdb->execAdmin(u"ALTER DATABASE \"%1\" RESET log_statement"_s.arg(vt)); });
+        QFile kayit(m_tdb->serverLog());
+        QVERIFY2(kayit.open(QIODevice::ReadOnly), qPrintable(m_tdb->serverLog()));
+        const qint64 baslangic = kayit.size();
+
+        const QString gizli = u"gizli-"_s + QUuid::createUuid().toString(QUuid::Id128);
+        auto b = ac(Yol(yol));
+        Sorgu oturum(*b, u"SELECT pg_backend_pid() AS PID"_s);
+        oturum.ac();
+        Sorgu q(*b, u"SELECT count(*) AS N FROM deneme_tur WHERE metin = :GIZLI"_s);
+        q.bagla(u"GIZLI"_s, gizli).ac();
+        ProsedurCagrisi sp(*b, u"ap_DenemeKaydet"_s);
+        sp.girdi(u"@METIN"_s, gizli);
+        sp.cikti(u"@ODEMENO"_s, VeriTuru::Tamsayi);
+        sp.calistir();
+        try {
+            Sorgu(*b, u"SELECT length(:GIZLI::text) / 0 AS BOLUM"_s).bagla(u"GIZLI"_s, gizli).ac();
+            QFAIL("a division by zero succeeded");
+        } catch (const VeritabaniHatasi &h) {
+            QCOMPARE(h.sqlDurumu(), u"22012"_s);
+        }
+        b.reset();
+
+        QVERIFY(kayit.seek(baslangic));
+        const QString yazilan = QString::fromUtf8(kayit.readAll());
+        QVERIFY2(!yazilan.contains(gizli), qPrintable(yazilan));
+        // The lines of this session: the statements are there, so the log was looked at.
+        const QString pid = u"[%1]"_s.arg(oturum.tamsayi(u"PID"_s));
+        QStringList satirlar;
+        for (const QString &s : yazilan.split(u'\n'))
+            if (s.contains(pid))
+                satirlar << s;
+        const QString oturumKaydi = satirlar.join(u'\n');
+        for (const QString &deyim : {u"FROM deneme_tur WHERE metin = $1"_s, u"ap_DenemeKaydet($1)"_s,
+                                     u"length($1::text) / 0"_s, u"division by zero"_s})
+            QVERIFY2(oturumKaydi.contains(deyim), qPrintable(deyim + u"\n"_s + oturumKaydi));
+        // psqlODBC closes the plan it prepared in the protocol with a DEALLOCATE of its own.
+        const QRegularExpression metinHazirlama(
+            Yol(yol) == Yol::Psql ? u"(statement|execute [^:]*): *(PREPARE|EXECUTE|DEALLOCATE)\\b"_s
+                                  : u"(statement|execute [^:]*): *(PREPARE|EXECUTE)\\b"_s,
+            QRegularExpression::CaseInsensitiveOption);
+        for (const QString &s : std::as_const(satirlar))
+            QVERIFY2(!metinHazirlama.match(s).hasMatch(), qPrintable(s));
     }
 
     void prosedurler_data() { suruculer(); }
@@ -351,6 +485,46 @@ private Q_SLOTS:
         } catch (const VeritabaniHatasi &h) {
             QVERIFY(!h.baglantiKoptu());
             QVERIFY(!h.mesaj().isEmpty());
+        }
+    }
+
+    // The user sees the server's error as Qt's PostgreSQL driver showed it (message, detail,
+    // context, then the SQLSTATE), and the SQLSTATE travels with it.
+    void hataMetinleri_data()
+    {
+        QTest::addColumn<QString>("deyim"); // :M is the value
+        QTest::addColumn<QString>("deger");
+        QTest::addColumn<QString>("durum");
+        QTest::newRow("prosedürün mesajı") << u"SELECT ap_DenemeHata(:M)"_s << u"ÇİĞ-01"_s << u"P0001"_s;
+        QTest::newRow("tekil anahtar") << u"INSERT INTO deneme_tekil VALUES (:M)"_s << u"A1"_s << u"23505"_s;
+        QTest::newRow("sıfıra bölme") << u"SELECT 1 / (:M::integer - 1)"_s << u"1"_s << u"22012"_s;
+        QTest::newRow("söz dizimi") << u"SELEC 1"_s << QString() << u"42601"_s;
+    }
+    void hataMetinleri()
+    {
+        QFETCH(QString, deyim);
+        QFETCH(QString, deger);
+        QFETCH(QString, durum);
+        QString qtMetni;
+        {
+            QSqlDatabase db = m_tdb->openPsql(u"qt_hata"_s);
+            QSqlQuery q(db);
+            QVERIFY(!q.exec(QString(deyim).replace(u":M"_s, u'\'' + deger + u'\'')));
+            qtMetni = q.lastError().databaseText().trimmed();
+        }
+        QSqlDatabase::removeDatabase(u"qt_hata"_s);
+
+        auto b = ac(Yol::Psql);
+        Sorgu q(*b, deyim);
+        if (!deger.isNull())
+            q.bagla(u"M"_s, deger);
+        try {
+            q.calistir();
+            QFAIL("the statement succeeded");
+        } catch (const VeritabaniHatasi &h) {
+            QCOMPARE(h.mesaj(), qtMetni);
+            QCOMPARE(h.sqlDurumu(), durum);
+            QVERIFY(!h.baglantiKoptu());
         }
     }
 

@@ -44,12 +44,18 @@ struct Kurulmus
 // An open ERP order line: ordered, already delivered, the stock's balance, prices, discount 1.
 struct Satir
 {
-    double miktar = 1;
-    double teslim = 0;
-    double bakiye = 100;
-    double bf = 100;
-    double nf = 90;
-    double isk1 = 10;
+    // Written as {miktar, teslim, …} with the rest left at their defaults.
+    Satir(double miktar = 1, double teslim = 0, double bakiye = 100, double bf = 100, double nf = 90,
+          double isk1 = 10, QString ekalan = {})
+        : miktar(miktar), teslim(teslim), bakiye(bakiye), bf(bf), nf(nf), isk1(isk1),
+          ekalan(std::move(ekalan))
+    {}
+    double miktar;
+    double teslim;
+    double bakiye;
+    double bf;
+    double nf;
+    double isk1;
     QString ekalan;
 };
 

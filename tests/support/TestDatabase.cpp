@@ -38,6 +38,8 @@ TestDatabase::TestDatabase()
             m_port = value.toInt();
         else if (key == u"QIV_REFDB_SOCKET")
             m_socket = value;
+        else if (key == u"QIV_REFDB_LOG")
+            m_log = value;
         else if (key == u"QIV_REFDB_USER")
             m_user = value;
         else if (key == u"QIV_REFDB_PASSWORD")

@@ -20,6 +20,8 @@ public:
     QString user() const { return m_user; }
     QString password() const { return m_password; }
     QString socketDir() const { return m_socket; }
+    // The cluster's server log (all databases of the cluster write into it).
+    QString serverLog() const { return m_log; }
 
     // The connection string for Qt's ODBC driver over the PostgreSQL ODBC driver.
     QString odbcConnectionString() const;
@@ -55,6 +57,7 @@ private:
     QString m_user;
     QString m_password;
     QString m_socket;
+    QString m_log;
     QString m_template;
     QString m_sahip = QStringLiteral("qiv_sahip");
 };
