@@ -6,6 +6,7 @@
 #include "basket/SepetModeli.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/SiparisEkle.h"
+#include "basket/SiparisGonderimiPaneli.h"
 #include "basket/TfrmHizliSiparis.h"
 #include "basket/TStokBilgi.h"
 #include "basket/VadeUyarilari.h"

@@ -50,7 +50,7 @@ struct Satir
     double bf = 100;
     double nf = 90;
     double isk1 = 10;
-    QString ekalan;
+    QString ekalan = {};
 };
 
 const QString Cari = u"B0003"_s;
