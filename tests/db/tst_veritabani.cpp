@@ -1,7 +1,8 @@
 // The database layer against the reference database, through QPSQL and through QODBC over
 // psqlODBC: parameter binding of every type, procedure calls with outputs, column look-up, time-
 // outs, transactions, a connection killed on the server, an unreachable server, the transport
-// security, and the application name typed at login. The liveness client talks to a local TCP listener.
+// security, and the application name typed at login. The liveness client talks to a local TCP
+// listener.
 #include "db/BaglantiHatalari.h"
 #include "db/BaglantiKoptuHatasi.h"
 #include "db/IslemKapsami.h"

@@ -1,7 +1,8 @@
 // The login window as a real widget against the reference database (QPSQL and QODBC): every
-// result code and what the window does with it, a server certificate that does not verify, the remembered
-// values in Ayarlar.ini, the remembered password in a real Secret Service (the program runs with one of its
-// own), the installation identity, and the login picture, downloaded from a local web server.
+// result code and what the window does with it, a server certificate that does not verify, the
+// remembered values in Ayarlar.ini, the remembered password in a real Secret Service (the program
+// runs with one of its own), the installation identity, and the login picture, downloaded from a
+// local web server.
 #include "config/AyarlarIni.h"
 #include "config/QivHata.h"
 #include "config/Sifreleme.h"
