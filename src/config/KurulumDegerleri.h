@@ -36,7 +36,7 @@ struct KurulumDegerleri
     QtSurucusu surucu = QtSurucusu::QODBC;
     QString odbcSurucusu = QStringLiteral("ODBC Driver 18 for SQL Server");
     // A new installation verifies the server. The CA certificate file: a relative path is taken
-    // from the program folder; empty: the driver's own trust store.
+    // from the program folder; empty: the driver's default.
     TlsKipi tls = TlsKipi::Dogrula;
     QString tlsKokSertifikasi;
 
