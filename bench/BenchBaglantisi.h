@@ -5,7 +5,8 @@
 #include <QString>
 
 // The connection of a benchmark program to a database of the private cluster, from the
-// environment that `scripts/refdb env` prints (QIV_REFDB_HOST, _PORT, _USER, _PASSWORD).
+// environment that `scripts/refdb env` prints (QIV_REFDB_HOST, _PORT, _USER, _PASSWORD, and _CA,
+// the cluster's CA that verifies the server as an installation does).
 inline BaglantiAyarlari BenchBaglantisi(const QString &veritabani, const QString &etiket)
 {
     BaglantiAyarlari a;
@@ -17,5 +18,7 @@ inline BaglantiAyarlari BenchBaglantisi(const QString &veritabani, const QString
     a.sifre = qEnvironmentVariable("QIV_REFDB_PASSWORD");
     a.veritabani = veritabani;
     a.uygulamaEtiketi = etiket;
+    a.tls = BaglantiAyarlari::TlsKipi::Dogrula;
+    a.tlsKokSertifikasi = qEnvironmentVariable("QIV_REFDB_CA");
     return a;
 }

@@ -5,7 +5,7 @@
 //   qiv_bench_sepet DB CARIKOD LINES QUICKLINES REPEAT < stock codes
 //
 // Connection facts come from the environment of scripts/refdb env (QIV_REFDB_HOST, _PORT, _USER,
-// _PASSWORD). Standard input holds stock codes, one per line (at least LINES + QUICKLINES). The
+// _PASSWORD, _CA). Standard input holds stock codes, one per line (at least LINES + QUICKLINES). The
 // customer's basket is emptied first and left with the quick-order lines at the end. Output: one
 // line per measurement with median and p95 in ms.
 #include "basket/HizliSiparisIsleyici.h"

@@ -5,7 +5,7 @@
 //   qiv_bench_sonuc DB CARIKOD REPEAT < searches
 //
 // Connection facts come from the environment of scripts/refdb env (QIV_REFDB_HOST, _PORT, _USER,
-// _PASSWORD). Each input line is "name|METIN|MARKA|ANAGRUP"; the line "buyuk|…" is the search
+// _PASSWORD, _CA). Each input line is "name|METIN|MARKA|ANAGRUP"; the line "buyuk|…" is the search
 // whose result the memory is measured with. Output: the memory line, then one line per search
 // with rows, the median time of the same call through libpq as psql makes it (PQexec, every row
 // received; run over the same connection facts, alternating with the client's statement, so
@@ -104,11 +104,14 @@ int main(int argc, char **argv)
     Baglanti b(u"bench"_s);
     b.ayarla(a);
     b.ac();
+    // The same transport as the client's connection: TLS with the certificate verified.
     const QByteArray port = QByteArray::number(a.port), sunucu = a.sunucu.toUtf8(),
-                     kullanici = a.kullanici.toUtf8(), sifre = a.sifre.toUtf8(), vt = a.veritabani.toUtf8();
-    const char *anahtarlar[] = {"host", "port", "user", "password", "dbname", nullptr};
-    const char *degerler[] = {sunucu.constData(), port.constData(), kullanici.constData(),
-                              sifre.constData(),  vt.constData(),   nullptr};
+                     kullanici = a.kullanici.toUtf8(), sifre = a.sifre.toUtf8(), vt = a.veritabani.toUtf8(),
+                     ca = a.tlsKokSertifikasi.toUtf8();
+    const char *anahtarlar[] = {"host",   "port",    "user",        "password",
+                                "dbname", "sslmode", "sslrootcert", nullptr};
+    const char *degerler[] = {sunucu.constData(), port.constData(), kullanici.constData(), sifre.constData(),
+                              vt.constData(),     "verify-full",    ca.constData(),        nullptr};
     PGconn *pg = PQconnectdbParams(anahtarlar, degerler, 0);
     if (PQstatus(pg) != CONNECTION_OK) {
         std::fprintf(stderr, "libpq: %s", PQerrorMessage(pg));

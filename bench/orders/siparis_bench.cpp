@@ -2,7 +2,7 @@
 // order operations on the baskets of three customers, through the client's own basket and order
 // code; prints the throughput and the order call's latency, then checks that nothing was lost or
 // ordered twice. Connection facts come from the environment of scripts/refdb env
-// (QIV_REFDB_HOST, _PORT, _USER, _PASSWORD).
+// (QIV_REFDB_HOST, _PORT, _USER, _PASSWORD, _CA).
 //
 //   qiv_bench_siparis DB [TERMINALS] [OPERATIONS] [KILL_MS]
 #include "BenchBaglantisi.h"

@@ -19,6 +19,14 @@ struct KurulumDegerleri
         QODBC,
         QPSQL,
     };
+    // Transport security of the company database connection.
+    enum class TlsKipi
+    {
+        Varsayilan, // no choice made (an installation older than the setting): the driver's default
+        Kapali,     // no TLS
+        Zorunlu,    // TLS required, the certificate not checked
+        Dogrula,    // TLS required, the certificate chain and the server's name verified
+    };
 
     // Company database login (stored with the triple-DES codec).
     QString veritabaniKullanici;
@@ -27,6 +35,10 @@ struct KurulumDegerleri
     Lehce lehce = Lehce::SqlServer;
     QtSurucusu surucu = QtSurucusu::QODBC;
     QString odbcSurucusu = QStringLiteral("ODBC Driver 18 for SQL Server");
+    // A new installation verifies the server. The CA certificate file: a relative path is taken
+    // from the program folder; empty: the driver's default.
+    TlsKipi tls = TlsKipi::Dogrula;
+    QString tlsKokSertifikasi;
 
     // Key material (program key and derivation constants stored in the radix-64 code).
     QString programAnahtari;

@@ -26,6 +26,8 @@ constexpr Yer kAd{u"Veritabani", u"Ad"};
 constexpr Yer kLehce{u"Veritabani", u"Lehce"};
 constexpr Yer kSurucu{u"Veritabani", u"Surucu"};
 constexpr Yer kOdbcSurucusu{u"Veritabani", u"OdbcSurucusu"};
+constexpr Yer kTls{u"Veritabani", u"Tls"};
+constexpr Yer kTlsKokSertifikasi{u"Veritabani", u"TlsKokSertifikasi"};
 constexpr Yer kProgramKey{u"Anahtar", u"ProgramKey"};
 constexpr Yer kKontrolKelimesi{u"Anahtar", u"KontrolKelimesi"};
 constexpr Yer kSabitTarih{u"Anahtar", u"SabitTarih"};
@@ -124,6 +126,33 @@ std::optional<E> secenek(const QString &deger, const QString &a, E ea, const QSt
     return std::nullopt;
 }
 
+// The stored names of the transport security choices; Varsayilan is never written.
+constexpr struct
+{
+    KurulumDegerleri::TlsKipi kip;
+    const char16_t *ad;
+} kTlsAdlari[] = {
+    {KurulumDegerleri::TlsKipi::Kapali, u"Kapali"},
+    {KurulumDegerleri::TlsKipi::Zorunlu, u"Zorunlu"},
+    {KurulumDegerleri::TlsKipi::Dogrula, u"Dogrula"},
+};
+
+std::optional<KurulumDegerleri::TlsKipi> tlsKipi(const QString &deger)
+{
+    for (const auto &t : kTlsAdlari)
+        if (deger.trimmed().compare(metin(t.ad), Qt::CaseInsensitive) == 0)
+            return t.kip;
+    return std::nullopt;
+}
+
+QString tlsAdi(KurulumDegerleri::TlsKipi kip)
+{
+    for (const auto &t : kTlsAdlari)
+        if (t.kip == kip)
+            return metin(t.ad);
+    return {};
+}
+
 } // namespace
 
 TKurulum TKurulum::yukle(const QString &klasor)
@@ -156,6 +185,13 @@ TKurulum TKurulum::dosyadanYukle(const QString &yol)
         k.m_surucu = *s;
     }
     k.m_odbcSurucusu = o.metinDeger(kOdbcSurucusu, k.m_odbcSurucusu);
+    if (const auto d = o.deger(kTls)) {
+        const auto t = tlsKipi(*d);
+        if (!t)
+            bozuk(kTls);
+        k.m_tls = *t;
+    }
+    k.m_tlsKokSertifikasi = o.metinDeger(kTlsKokSertifikasi);
 
     k.m_programKey = o.metinDeger(kProgramKey);
     k.m_kontrolKelimesi = o.metinDeger(kKontrolKelimesi);
@@ -203,6 +239,13 @@ TKurulum TKurulum::dosyadanYukle(const QString &yol)
     k.m_terminalNo = o.deger(kTerminalNo);
     k.m_musteri = o.deger(kMusteri);
     return k;
+}
+
+QString TKurulum::tlsKokSertifikasiYolu() const
+{
+    if (m_tlsKokSertifikasi.isEmpty())
+        return {};
+    return QDir::cleanPath(QDir(ProgramKlasoru::yol()).absoluteFilePath(m_tlsKokSertifikasi));
 }
 
 std::optional<QString> TKurulum::kimlik(const QString &anahtar) const
@@ -260,6 +303,8 @@ TKurulum TKurulum::olustur(const KurulumDegerleri &d)
     k.m_lehce = d.lehce;
     k.m_surucu = d.surucu;
     k.m_odbcSurucusu = d.odbcSurucusu;
+    k.m_tls = d.tls;
+    k.m_tlsKokSertifikasi = d.tlsKokSertifikasi;
     k.m_merkezSunucu = d.merkezSunucu;
     k.m_merkezPort = d.merkezPort;
     k.m_qivHost = d.qivHost;
@@ -298,6 +343,8 @@ KurulumDegerleri TKurulum::coz() const
     d.lehce = m_lehce;
     d.surucu = m_surucu;
     d.odbcSurucusu = m_odbcSurucusu;
+    d.tls = m_tls;
+    d.tlsKokSertifikasi = m_tlsKokSertifikasi;
     d.merkezSunucu = m_merkezSunucu;
     d.merkezPort = m_merkezPort;
     d.qivHost = m_qivHost;
@@ -333,6 +380,8 @@ bool TKurulum::kaydet(const QString &yol) const
     yaz(kLehce, m_lehce == KurulumDegerleri::Lehce::SqlServer ? u"SqlServer"_s : u"PostgreSQL"_s);
     yaz(kSurucu, m_surucu == KurulumDegerleri::QtSurucusu::QODBC ? u"QODBC"_s : u"QPSQL"_s);
     yaz(kOdbcSurucusu, m_odbcSurucusu);
+    yaz(kTls, tlsAdi(m_tls));
+    yaz(kTlsKokSertifikasi, m_tlsKokSertifikasi);
     yaz(kProgramKey, m_programKey);
     yaz(kKontrolKelimesi, m_kontrolKelimesi);
     yaz(kSabitTarih, m_sabitTarih);

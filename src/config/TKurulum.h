@@ -38,6 +38,12 @@ public:
     KurulumDegerleri::Lehce lehce() const { return m_lehce; }
     KurulumDegerleri::QtSurucusu surucu() const { return m_surucu; }
     const QString &odbcSurucusu() const { return m_odbcSurucusu; }
+    // Varsayilan when Kurulum.ini has no choice (written before the setting existed).
+    KurulumDegerleri::TlsKipi tls() const { return m_tls; }
+    // The CA certificate file as written; tlsKokSertifikasiYolu() gives it as a full path, a
+    // relative one taken from the program folder. Empty: none.
+    const QString &tlsKokSertifikasi() const { return m_tlsKokSertifikasi; }
+    QString tlsKokSertifikasiYolu() const;
     const QString &merkezSunucu() const { return m_merkezSunucu; }
     int merkezPort() const { return m_merkezPort; }
     bool QIVHost() const { return m_qivHost; }
@@ -71,6 +77,8 @@ private:
     KurulumDegerleri::Lehce m_lehce = KurulumDegerleri::Lehce::SqlServer;
     KurulumDegerleri::QtSurucusu m_surucu = KurulumDegerleri::QtSurucusu::QODBC;
     QString m_odbcSurucusu = KurulumDegerleri().odbcSurucusu;
+    KurulumDegerleri::TlsKipi m_tls = KurulumDegerleri::TlsKipi::Varsayilan;
+    QString m_tlsKokSertifikasi;
     QString m_programKey;
     QString m_kontrolKelimesi;
     QString m_sabitTarih;

@@ -69,7 +69,8 @@ void Baglanti::ac()
     kapat();
     if (psql() && m_ayarlar.lehce != SqlDialect::Kind::PostgreSql)
         throw VeritabaniHatasi::katman(u"Bağlantı ayarı geçersiz: sürücü"_s);
-    const QString metin = psql() ? QString() : m_ayarlar.odbcBaglantiMetni();
+    // Both are checked before a Qt connection exists: an unusable setting leaves nothing behind.
+    const QString metin = psql() ? m_ayarlar.qpsqlSecenekleri() : m_ayarlar.odbcBaglantiMetni();
 
     m_db = QSqlDatabase::addDatabase(psql() ? u"QPSQL"_s : u"QODBC"_s, m_ad);
     const QString sure = QString::number(m_ayarlar.baglantiZamanAsimi);
@@ -80,7 +81,7 @@ void Baglanti::ac()
         m_db.setUserName(m_ayarlar.kullanici);
         m_db.setPassword(m_ayarlar.sifre);
         m_db.setDatabaseName(m_ayarlar.veritabani);
-        m_db.setConnectOptions(u"connect_timeout="_s + sure);
+        m_db.setConnectOptions(metin);
     } else {
         m_db.setDatabaseName(metin);
         m_db.setConnectOptions(u"SQL_ATTR_LOGIN_TIMEOUT="_s + sure);

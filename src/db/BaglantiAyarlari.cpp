@@ -35,7 +35,46 @@ void kapaliDegerDenetle(const QString &deger, const QString &ayar)
         gecersiz(ayar);
 }
 
+// libpq's sslmode for the choice; empty: none asked for.
+QString sslModu(BaglantiAyarlari::TlsKipi kip)
+{
+    switch (kip) {
+    case BaglantiAyarlari::TlsKipi::Kapali:
+        return u"disable"_s;
+    case BaglantiAyarlari::TlsKipi::Zorunlu:
+        return u"require"_s;
+    case BaglantiAyarlari::TlsKipi::Dogrula:
+        return u"verify-full"_s;
+    case BaglantiAyarlari::TlsKipi::Varsayilan:
+        break;
+    }
+    return {};
+}
+
+// The libpq options after the mode: the CA file when the certificate is verified. With require
+// libpq would check the chain against a given file too; the choice there is not to check.
+QString libpqKokSertifikasi(const BaglantiAyarlari &a)
+{
+    if (a.tls != BaglantiAyarlari::TlsKipi::Dogrula || a.tlsKokSertifikasi.isEmpty())
+        return {};
+    static const QRegularExpression kontrol(u"[\\x00-\\x1f]"_s);
+    if (a.tlsKokSertifikasi.contains(kontrol))
+        gecersiz(u"TLS kök sertifikası"_s);
+    return u" sslrootcert="_s + BaglantiAyarlari::libpqDegeri(a.tlsKokSertifikasi);
+}
+
 } // namespace
+
+QString BaglantiAyarlari::qpsqlSecenekleri() const
+{
+    const QString kok = libpqKokSertifikasi(*this);
+    if (kok.contains(u';'))
+        gecersiz(u"TLS kök sertifikası"_s);
+    QString s = u"connect_timeout="_s + QString::number(baglantiZamanAsimi);
+    if (const QString kip = sslModu(tls); !kip.isEmpty())
+        s += u";sslmode="_s + kip;
+    return s + kok;
+}
 
 QString BaglantiAyarlari::odbcDegeri(const QString &deger)
 {
@@ -83,9 +122,13 @@ QString BaglantiAyarlari::odbcBaglantiMetni() const
         // (the driver's default, kept whatever the driver's own settings say: without it the
         // values are written into the statement text).
         m += u"BoolsAsChar=0;UseServerSidePrepare=1;"_s;
+        if (const QString kip = sslModu(tls); !kip.isEmpty())
+            m += u"SSLMode="_s + kip + u';';
         QString pqopt = u"connect_timeout="_s + QString::number(baglantiZamanAsimi);
         if (!uygulamaEtiketi.isEmpty())
             pqopt += u" application_name="_s + libpqDegeri(uygulamaEtiketi);
+        // psqlODBC has no keyword of its own for the CA file.
+        pqopt += libpqKokSertifikasi(*this);
         m += u"pqopt="_s + odbcDegeri(pqopt) + u';';
         return m;
     }
@@ -102,5 +145,20 @@ QString BaglantiAyarlari::odbcBaglantiMetni() const
          odbcDegeri(sifre) + u';';
     if (!uygulamaEtiketi.isEmpty())
         m += u"APP="_s + odbcDegeri(uygulamaEtiketi) + u';';
+    // Neither SQL Server driver takes a CA file in the connection string: Microsoft's verifies
+    // against the system trust store, FreeTDS against the "ca file" of freetds.conf.
+    switch (tls) {
+    case TlsKipi::Kapali:
+        m += freeTds ? u"Encryption=off;"_s : u"Encrypt=no;"_s;
+        break;
+    case TlsKipi::Zorunlu:
+        m += freeTds ? u"Encryption=require;"_s : u"Encrypt=yes;TrustServerCertificate=yes;"_s;
+        break;
+    case TlsKipi::Dogrula:
+        m += freeTds ? u"Encryption=require;"_s : u"Encrypt=yes;TrustServerCertificate=no;"_s;
+        break;
+    case TlsKipi::Varsayilan:
+        break;
+    }
     return m;
 }

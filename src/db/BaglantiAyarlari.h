@@ -16,6 +16,15 @@ struct BaglantiAyarlari
         QPSQL, // PostgreSQL through libpq
     };
 
+    // Transport security, as the installation settings choose it.
+    enum class TlsKipi
+    {
+        Varsayilan, // nothing asked of the driver: its own default (libpq: TLS when offered, unchecked)
+        Kapali,     // libpq sslmode=disable, Encrypt=no, FreeTDS Encryption=off
+        Zorunlu,    // sslmode=require, Encrypt=yes with the certificate trusted, Encryption=require
+        Dogrula,    // sslmode=verify-full, Encrypt=yes with the certificate checked, Encryption=require
+    };
+
     SqlDialect::Kind lehce = SqlDialect::Kind::SqlServer;
     QtSurucusu surucu = QtSurucusu::QODBC;
     // The ODBC driver's name: "ODBC Driver 18 for SQL Server", "FreeTDS", "PostgreSQL Unicode".
@@ -34,6 +43,15 @@ struct BaglantiAyarlari
     // logged in yet). A connection opened with it binds itself to the logged-in user's session
     // (ap_OturumBagla). Secret: held only here, never logged or shown.
     QString oturumAnahtari;
+    TlsKipi tls = TlsKipi::Varsayilan;
+    // Full path of the CA certificate file that verifies the server (Dogrula, libpq and psqlODBC);
+    // empty: the driver's default (libpq: ~/.postgresql/root.crt).
+    QString tlsKokSertifikasi;
+
+    // The QPSQL connect options: the connect time-out and the transport security. QPSQL turns
+    // every ';' into a blank and hands the rest to libpq, so values are quoted for libpq and a
+    // path with ';' throws VeritabaniHatasi naming the setting.
+    QString qpsqlSecenekleri() const;
 
     // The connection string for QODBC. Values that cannot be quoted for the driver (server, port,
     // and on psqlODBC the user and database names) are checked instead; an unusable value throws

@@ -43,3 +43,23 @@ bool surucuBaglantiKaybi(const QString &sqlDurumu, const QString &yerelKod, cons
             return true;
     return false;
 }
+
+bool sertifikaDogrulanamadi(const QString &metin)
+{
+    // libpq's texts (fe-secure-openssl.c, fe-secure-common.c, fe-connect.c) and OpenSSL's
+    // "certificate verify failed", which Microsoft's driver repeats after "SSL Provider:".
+    static const QStringList ifadeler = {
+        u"certificate verify failed"_s,
+        u"does not match host name"_s,
+        u"host name from server certificate"_s,
+        u"root certificate file"_s,
+        u"SSL certificate's"_s,
+        u"certificate contains IP address"_s,
+        u"certificate's IP address"_s,
+        u"server does not support SSL, but SSL was required"_s,
+    };
+    for (const QString &i : ifadeler)
+        if (metin.contains(i, Qt::CaseInsensitive))
+            return true;
+    return false;
+}

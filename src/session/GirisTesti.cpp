@@ -2,6 +2,7 @@
 
 #include "config/Sifreleme.h"
 #include "config/TProperties.h"
+#include "db/BaglantiHatalari.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "db/VeritabaniHatasi.h"
@@ -26,6 +27,21 @@ BaglantiAyarlari SirketBaglantiAyarlari(const TProperties &p, const QString &uyg
     a.surucu = k.surucu() == KurulumDegerleri::QtSurucusu::QPSQL ? BaglantiAyarlari::QtSurucusu::QPSQL
                                                                  : BaglantiAyarlari::QtSurucusu::QODBC;
     a.odbcSurucusu = k.odbcSurucusu();
+    switch (k.tls()) {
+    case KurulumDegerleri::TlsKipi::Varsayilan:
+        a.tls = BaglantiAyarlari::TlsKipi::Varsayilan;
+        break;
+    case KurulumDegerleri::TlsKipi::Kapali:
+        a.tls = BaglantiAyarlari::TlsKipi::Kapali;
+        break;
+    case KurulumDegerleri::TlsKipi::Zorunlu:
+        a.tls = BaglantiAyarlari::TlsKipi::Zorunlu;
+        break;
+    case KurulumDegerleri::TlsKipi::Dogrula:
+        a.tls = BaglantiAyarlari::TlsKipi::Dogrula;
+        break;
+    }
+    a.tlsKokSertifikasi = k.tlsKokSertifikasiYolu();
     a.sunucu = p.HostName();
     a.port = p.Port();
     a.kullanici = p.UserNameCoz();
@@ -50,8 +66,9 @@ int KullaniciGirisTest(TProperties &p, TDataListeModul &modul, TProgramUser &u, 
     QCoreApplication::processEvents();
     try {
         modul.SirketBaglan(ayarlar);
-    } catch (const VeritabaniHatasi &) {
-        return GirisSonucu::BaglantiYok;
+    } catch (const VeritabaniHatasi &h) {
+        return sertifikaDogrulanamadi(h.mesaj()) ? GirisSonucu::SertifikaDogrulanamadi
+                                                 : GirisSonucu::BaglantiYok;
     }
 
     const bool plasiyer = mod == 0;

@@ -340,6 +340,12 @@ bool TfrmGirisEkrani::girisYap()
     case GirisSonucu::BaglantiYok:
         UyariGoster(u"Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz..."_s, 1);
         return false;
+    case GirisSonucu::SertifikaDogrulanamadi:
+        // A fixed text: the driver's own (server names, file paths) is not shown.
+        UyariGoster(
+            u"Sunucunun güvenlik sertifikası doğrulanamadı. Bağlantı kurulmadı; satıcı firma ile görüşünüz."_s,
+            1);
+        return false;
     case GirisSonucu::SifreYanlis:
         UyariGoster(u"Şifreniz yanlış tekrar deneyiniz..."_s, 1);
         return false;

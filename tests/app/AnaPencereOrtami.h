@@ -25,6 +25,7 @@ inline std::unique_ptr<QTemporaryDir> kurulum(const TestDatabase &db, const QStr
     k.kullanici = db.user();
     k.sifre = db.password();
     k.veritabani = db.name();
+    k.kokSertifikasi = db.caFile();
     if (!klasor->isValid() || !k.yaz(klasor->path()))
         return {};
     ProgramKlasoru::ayarla(klasor->path());

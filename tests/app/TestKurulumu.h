@@ -6,10 +6,12 @@
 #include "config/TKurulum.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 
-// An installation folder for the tests: Kurulum.ini with the identity and the database login,
-// and the enciphered Connect section of Ayarlar.ini, as the installation tool writes them.
+// An installation folder for the tests: Kurulum.ini with the identity, the database login and
+// the transport security, the enciphered Connect section of Ayarlar.ini, as the installation
+// tool writes them, and the CA certificate beside them.
 struct TestKurulumu
 {
     QString mp = QStringLiteral("1");
@@ -20,6 +22,9 @@ struct TestKurulumu
     QString kullanici = QStringLiteral("qiv");
     QString sifre;
     QString veritabani = QStringLiteral("qivb2b");
+    // The CA certificate that verifies the server, copied into the folder as "refdb-ca.crt" and
+    // named relatively; empty: none.
+    QString kokSertifikasi;
 
     // False when a file could not be written.
     bool yaz(const QString &klasor) const
@@ -30,6 +35,13 @@ struct TestKurulumu
         d.veritabaniAdi = veritabani;
         d.lehce = KurulumDegerleri::Lehce::PostgreSql;
         d.surucu = KurulumDegerleri::QtSurucusu::QPSQL;
+        d.tls = KurulumDegerleri::TlsKipi::Dogrula;
+        if (!kokSertifikasi.isEmpty()) {
+            d.tlsKokSertifikasi = QStringLiteral("refdb-ca.crt");
+            const QString kopya = QDir(klasor).filePath(d.tlsKokSertifikasi);
+            if (!QFile::exists(kopya) && !QFile::copy(kokSertifikasi, kopya))
+                return false;
+        }
         d.programAnahtari = QStringLiteral("TestAnahtari42");
         d.anahtarSabitleri.kontrolKelimesi = 0x4D2A;
         d.anahtarSabitleri.sabitTarih = QDate(2021, 3, 15);

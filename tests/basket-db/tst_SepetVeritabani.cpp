@@ -242,13 +242,14 @@ void tst_SepetVeritabani::sepetSatirFiyatlari()
 void tst_SepetVeritabani::stokBilgisi()
 {
     Baglanti b(*m_tdb, u"QPSQL"_s);
-    QVERIFY(b.toplu(u"UPDATE tb_stoksabit SET iskonto_kisit = 7, uyari = 'Orijinal ambalaj' WHERE stok_kodu = 'TSB-1';"
-                    "INSERT INTO tblsipatra (fisno, stok_kodu, sthar_carikod, sthar_tarih, sthar_gcmik, sthar_gcmik2,"
-                    " sthar_ftirsip, sthar_htur) VALUES"
-                    " ('T1', 'TSB-1', 'TSTSEPET', now(), 10, 4, '6', 'H'),"
-                    " ('T2', 'TSB-1', 'TSTSEPET', now(), 5, 0, '6', 'K'),"
-                    " ('T3', 'TSB-1', 'BASKA', now(), 8, 0, '6', 'H'),"
-                    " ('T4', 'TSB-1', 'TSTSEPET', now(), 3, 0, '1', 'H');"_s));
+    QVERIFY(b.toplu(
+        u"UPDATE tb_stoksabit SET iskonto_kisit = 7, uyari = 'Orijinal ambalaj' WHERE stok_kodu = 'TSB-1';"
+        "INSERT INTO tblsipatra (fisno, stok_kodu, sthar_carikod, sthar_tarih, sthar_gcmik, sthar_gcmik2,"
+        " sthar_ftirsip, sthar_htur) VALUES"
+        " ('T1', 'TSB-1', 'TSTSEPET', now(), 10, 4, '6', 'H'),"
+        " ('T2', 'TSB-1', 'TSTSEPET', now(), 5, 0, '6', 'K'),"
+        " ('T3', 'TSB-1', 'BASKA', now(), 8, 0, '6', 'H'),"
+        " ('T4', 'TSB-1', 'TSTSEPET', now(), 3, 0, '1', 'H');"_s));
     QSqlQuery q = b.calistir(u"SELECT * FROM ap_stokbilgigetir(:S, :C)"_s,
                              {{u"S"_s, u"TSB-1"_s}, {u"C"_s, u"TSTSEPET"_s}});
     QVERIFY(q.next());
@@ -258,7 +259,8 @@ void tst_SepetVeritabani::stokBilgisi()
     QCOMPARE(q.value(u"UYARI"_s).toString(), u"Orijinal ambalaj"_s);
     QVERIFY(!q.next());
 
-    q = b.calistir(u"SELECT * FROM ap_stokbilgigetir(:S, :C)"_s, {{u"S"_s, u"YOK-1"_s}, {u"C"_s, u"TSTSEPET"_s}});
+    q = b.calistir(u"SELECT * FROM ap_stokbilgigetir(:S, :C)"_s,
+                   {{u"S"_s, u"YOK-1"_s}, {u"C"_s, u"TSTSEPET"_s}});
     QVERIFY(!q.next());
 
     q = b.calistir(u"SELECT * FROM ap_bekleyensiparismiktar(:S, :C)"_s,
@@ -284,6 +286,8 @@ void tst_SepetVeritabani::eszamanliEklemeTekSatir()
     ortam.insert(u"PGPORT"_s, QString::number(m_tdb->port()));
     ortam.insert(u"PGUSER"_s, m_tdb->user());
     ortam.insert(u"PGPASSWORD"_s, m_tdb->password());
+    ortam.insert(u"PGSSLMODE"_s, u"verify-full"_s);
+    ortam.insert(u"PGSSLROOTCERT"_s, m_tdb->caFile());
     std::vector<std::unique_ptr<QProcess>> yazarlar;
     for (int y = 0; y < yazarSayisi; ++y) {
         auto p = std::make_unique<QProcess>();

@@ -4,10 +4,10 @@
 #include "basket/TfrmHizliSiparis.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
-#include "db/BaglantiAyarlari.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
 #include "support/KayitliYanitlayici.h"
+#include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
 
 #include <memory>
@@ -75,16 +75,7 @@ class TestHizli : public QObject
     std::unique_ptr<Ortam> ortam()
     {
         auto o = std::make_unique<Ortam>();
-        BaglantiAyarlari a;
-        a.lehce = SqlDialect::Kind::PostgreSql;
-        a.surucu = BaglantiAyarlari::QtSurucusu::QPSQL;
-        a.sunucu = m_tdb->host();
-        a.port = m_tdb->port();
-        a.kullanici = m_tdb->user();
-        a.sifre = m_tdb->password();
-        a.veritabani = m_tdb->name();
-        a.uygulamaEtiketi = u"SNCCARI.t1.v1.0.0.1"_s;
-        o->modul.SirketBaglan(a);
+        o->modul.SirketBaglan(TestBaglantiAyarlari(*m_tdb, false, u"SNCCARI.t1.v1.0.0.1"_s));
         TProgramUser &k = o->oturum.kullanici();
         k.CariKodu = u"B0003"_s;
         k.KullaniciKodu = u"B0003"_s;

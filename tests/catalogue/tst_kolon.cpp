@@ -12,6 +12,7 @@
 #include "session/TProgramUser.h"
 #include "session/TYetkiler.h"
 #include "support/KayitliYanitlayici.h"
+#include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
 #include "ui/GorunumYukle.h"
 
@@ -127,17 +128,8 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         m_tdb = std::make_unique<TestDatabase>();
         m_tdb->execAdmin(kFikstur);
-        BaglantiAyarlari a;
-        a.lehce = SqlDialect::Kind::PostgreSql;
-        a.surucu = BaglantiAyarlari::QtSurucusu::QPSQL;
-        a.sunucu = m_tdb->host();
-        a.port = m_tdb->port();
-        a.kullanici = m_tdb->user();
-        a.sifre = m_tdb->password();
-        a.veritabani = m_tdb->name();
-        a.uygulamaEtiketi = u"KLNCARI.t1.v1.0.0.1"_s;
         m_b = std::make_unique<Baglanti>(u"kolon"_s);
-        m_b->ayarla(a);
+        m_b->ayarla(TestBaglantiAyarlari(*m_tdb, false, u"KLNCARI.t1.v1.0.0.1"_s));
         m_b->ac();
     }
     void init() { sifirla(); }

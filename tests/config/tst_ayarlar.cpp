@@ -145,14 +145,32 @@ private Q_SLOTS:
         const QString yol = m_klasor.filePath(u"Kurulum.ini"_s);
         KurulumDegerleri d = ornekDegerler();
         d.mp.clear();
+        d.tls = KurulumDegerleri::TlsKipi::Zorunlu;
+        d.tlsKokSertifikasi = u"sertifikalar/kök ca.crt"_s;
         QVERIFY(TKurulum::olustur(d).kaydet(yol));
         const KurulumDegerleri geri = TKurulum::dosyadanYukle(yol).coz();
+        QCOMPARE(geri.tls, d.tls);
+        // A relative CA file is one of the program folder.
+        QCOMPARE(TKurulum::dosyadanYukle(yol).tlsKokSertifikasiYolu(),
+                 QDir(m_klasor.path()).filePath(u"sertifikalar/kök ca.crt"_s));
         QCOMPARE(geri.veritabaniSifresi, d.veritabaniSifresi);
         QCOMPARE(geri.anahtarSabitleri.karistirmaAnahtari, d.anahtarSabitleri.karistirmaAnahtari);
         QCOMPARE(geri.anahtarSabitleri.sabitTarih, d.anahtarSabitleri.sabitTarih);
         QCOMPARE(geri.postaSifresi, d.postaSifresi);
         QVERIFY(!TKurulum::dosyadanYukle(yol).kimlik(u"MP"_s));
         QVERIFY(!oku(yol).contains("Gizli") && !oku(yol).contains("QIVTEST"));
+    }
+
+    // A file written before the transport security was a setting still loads, and leaves the
+    // connection to the driver's default, as it was.
+    void installationWithoutTransportSecurity()
+    {
+        yaz(m_klasor.filePath(u"Kurulum.ini"_s), "[Veritabani]\r\nLehce=PostgreSQL\r\nSurucu=QPSQL\r\n"
+                                                 "OdbcSurucusu=PostgreSQL Unicode\r\n[Kimlik]\r\nMP=1\r\n");
+        const TProperties p;
+        QCOMPARE(p.Kurulum().surucu(), KurulumDegerleri::QtSurucusu::QPSQL);
+        QCOMPARE(p.Kurulum().tls(), KurulumDegerleri::TlsKipi::Varsayilan);
+        QCOMPARE(p.Kurulum().tlsKokSertifikasiYolu(), QString());
     }
 
     void damagedInstallationFile_data()
@@ -164,6 +182,7 @@ private Q_SLOTS:
                                     << u"KaristirmaAnahtari"_s;
         QTest::newRow("dialect") << u"[Veritabani]\r\nLehce=Oracle"_s << u"Lehce"_s;
         QTest::newRow("login mode") << u"[Kimlik]\r\nMP=bir"_s << u"MP"_s;
+        QTest::newRow("transport security") << u"[Veritabani]\r\nTls=prefer"_s << u"Tls"_s;
     }
     void damagedInstallationFile()
     {

@@ -1,6 +1,8 @@
 // What the dialect does to statement texts, how connection-string values are quoted for SQL
-// Server (which is not reachable here), and which error texts mean a lost connection.
+// Server (which is not reachable here), and which error texts mean a lost connection or a server
+// certificate that could not be verified.
 #include "db/BaglantiAyarlari.h"
+#include "db/BaglantiHatalari.h"
 #include "db/BaglantiKoptuHatasi.h"
 #include "db/SqlDialect.h"
 #include "db/TDataListeModul.h"
@@ -115,19 +117,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("lehce");
         QTest::addColumn<QString>("veritabani");
         QTest::addColumn<QString>("etiket");
+        QTest::addColumn<int>("tls");
         QTest::addColumn<QString>("icerir"); // empty: refused
+        using K = BaglantiAyarlari::TlsKipi;
+        // An installation without a transport choice connects as it did before there was one.
         QTest::newRow("SQL Server şifre ve etiket")
             << u"ODBC Driver 18 for SQL Server"_s << int(SqlDialect::Kind::SqlServer) << u"SIRKET"_s
-            << u"12;Server=x}.t1.v1"_s
+            << u"12;Server=x}.t1.v1"_s << int(K::Varsayilan)
             << u"Server=db\\B2B,1433;Database={SIRKET};UID={sa};PWD={p}}w;x};"
                u"APP={12;Server=x}}.t1.v1};"_s;
         QTest::newRow("FreeTDS") << u"FreeTDS"_s << int(SqlDialect::Kind::SqlServer) << u"A;B"_s
-                                 << u"banner"_s
+                                 << u"banner"_s << int(K::Varsayilan)
                                  << u"Server=db\\B2B;Port=1433;TDS_Version=7.4;ClientCharset=UTF-8;"
                                     u"Database={A;B};UID={sa};PWD={p}}w;x};APP={banner};"_s;
+        // Microsoft's driver is not installed here: its keywords as its documentation gives them.
+        QTest::newRow("ODBC Driver 18 doğrula")
+            << u"ODBC Driver 18 for SQL Server"_s << int(SqlDialect::Kind::SqlServer) << u"SIRKET"_s << u"t"_s
+            << int(K::Dogrula) << u"APP={t};Encrypt=yes;TrustServerCertificate=no;"_s;
+        QTest::newRow("ODBC Driver 18 kapalı")
+            << u"ODBC Driver 18 for SQL Server"_s << int(SqlDialect::Kind::SqlServer) << u"SIRKET"_s << u"t"_s
+            << int(K::Kapali) << u"APP={t};Encrypt=no;"_s;
         QTest::newRow("psqlODBC veritabanında ;")
             << u"PostgreSQL Unicode"_s << int(SqlDialect::Kind::PostgreSql) << u"a;Uid=x"_s << u"t"_s
-            << QString();
+            << int(K::Varsayilan) << QString();
     }
     void baglantiMetni()
     {
@@ -135,8 +147,10 @@ private Q_SLOTS:
         QFETCH(int, lehce);
         QFETCH(QString, veritabani);
         QFETCH(QString, etiket);
+        QFETCH(int, tls);
         QFETCH(QString, icerir);
         BaglantiAyarlari a;
+        a.tls = BaglantiAyarlari::TlsKipi(tls);
         a.lehce = SqlDialect::Kind(lehce);
         a.odbcSurucusu = odbcSurucusu;
         a.sunucu = u"db\\B2B"_s;
@@ -155,6 +169,49 @@ private Q_SLOTS:
             return;
         }
         QVERIFY2(a.odbcBaglantiMetni().endsWith(icerir), qPrintable(a.odbcBaglantiMetni()));
+    }
+
+    // QPSQL turns ';' into a blank: a CA path holding one would reach libpq as another path.
+    void qpsqlSecenekleri()
+    {
+        BaglantiAyarlari a;
+        a.tls = BaglantiAyarlari::TlsKipi::Dogrula;
+        a.tlsKokSertifikasi = u"/kurulum/a;sslmode=disable"_s;
+        QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, a.qpsqlSecenekleri());
+    }
+
+    // The certificate failures the login tells apart from every other refused connection: the
+    // texts of libpq and of Microsoft's driver that cannot be produced here, and look-alikes that
+    // are not about the certificate.
+    void sertifikaHatasi_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("beklenen");
+        QTest::newRow("ad tutmuyor")
+            << u"connection to server at \"db\" (10.0.0.5), port 5432 failed: server certificate for "
+               u"\"localhost\" (and 1 other name) does not match host name \"db\""_s
+            << true;
+        QTest::newRow("sunucuda TLS yok")
+            << u"connection to server at \"db\", port 5432 failed: server does not support SSL, but SSL was required"_s
+            << true;
+        QTest::newRow("ODBC Driver 18") << u"[Microsoft][ODBC Driver 18 for SQL Server]SSL Provider: "
+                                           u"[error:0A000086:SSL routines::certificate "
+                                           u"verify failed:unable to get local issuer certificate]"_s
+                                        << true;
+        QTest::newRow("TLS'siz bağlantı reddi") << u"FATAL:  pg_hba.conf rejects connection for host "
+                                                   u"\"127.0.0.1\", user \"qiv\", database \"x\", "
+                                                   u"no encryption"_s
+                                                << false;
+        QTest::newRow("el sıkışmada kopma")
+            << u"connection to server at \"db\", port 5432 failed: SSL SYSCALL error: EOF detected"_s
+            << false;
+        QTest::newRow("şifre") << u"FATAL:  password authentication failed for user \"qiv\""_s << false;
+    }
+    void sertifikaHatasi()
+    {
+        QFETCH(QString, metin);
+        QFETCH(bool, beklenen);
+        QCOMPARE(sertifikaDogrulanamadi(metin), beklenen);
     }
 
     void hataKontrol_data()

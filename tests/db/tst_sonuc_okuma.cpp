@@ -4,6 +4,7 @@
 // of every type read through libpq, compared with what Qt's PostgreSQL driver reads.
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
+#include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
 
 #include <memory>
@@ -25,17 +26,8 @@ class tst_SonucOkuma : public QObject
 
     std::unique_ptr<Baglanti> ac(bool odbc)
     {
-        BaglantiAyarlari a;
-        a.lehce = SqlDialect::Kind::PostgreSql;
-        a.surucu = odbc ? BaglantiAyarlari::QtSurucusu::QODBC : BaglantiAyarlari::QtSurucusu::QPSQL;
-        a.odbcSurucusu = u"PostgreSQL Unicode"_s;
-        a.sunucu = m_tdb->host();
-        a.port = m_tdb->port();
-        a.kullanici = m_tdb->user();
-        a.sifre = m_tdb->password();
-        a.veritabani = m_tdb->name();
         auto b = std::make_unique<Baglanti>(u"t_"_s + QUuid::createUuid().toString(QUuid::Id128));
-        b->ayarla(a);
+        b->ayarla(TestBaglantiAyarlari(*m_tdb, odbc));
         b->ac();
         return b;
     }

@@ -1,7 +1,9 @@
 // The database layer against the reference database, through QPSQL and through QODBC over
 // psqlODBC: parameter binding of every type, procedure calls with outputs, column look-up, time-
-// outs, transactions, a connection killed on the server, an unreachable server, and the
-// application name typed at login. The liveness client talks to a local TCP listener.
+// outs, transactions, a connection killed on the server, an unreachable server, the transport
+// security, and the application name typed at login. The liveness client talks to a local TCP
+// listener.
+#include "db/BaglantiHatalari.h"
 #include "db/BaglantiKoptuHatasi.h"
 #include "db/IslemKapsami.h"
 #include "db/ProsedurCagrisi.h"
@@ -13,7 +15,9 @@
 #include <ctime>
 #include <limits>
 #include <memory>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -21,6 +25,7 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QUuid>
@@ -113,6 +118,10 @@ class tst_Veritabani : public QObject
         a.sifre = m_tdb->password();
         a.veritabani = m_tdb->name();
         a.uygulamaEtiketi = u"12345.t2.v1.0.0.7"_s;
+        if (yol != Yol::FreeTds) {
+            a.tls = BaglantiAyarlari::TlsKipi::Dogrula;
+            a.tlsKokSertifikasi = m_tdb->caFile();
+        }
         return a;
     }
 
@@ -663,6 +672,59 @@ private Q_SLOTS:
             QVERIFY2(!metin.contains(u"Gizli"_s), qPrintable(metin));
             QVERIFY2(!metin.contains(u"PWD="_s, Qt::CaseInsensitive), qPrintable(metin));
         }
+    }
+
+    // The transport security reaches the driver: a verified connection with the CA in a folder
+    // whose name needs quoting, an encrypted one without a check, and one without TLS, which the
+    // cluster refuses (its TCP lines accept TLS only). FreeTDS has no server here; it must get as
+    // far as the network with every choice instead of refusing its own settings.
+    void tlsKipleri_data()
+    {
+        QTest::addColumn<int>("yol");
+        QTest::addColumn<int>("kip");
+        QTest::addColumn<QString>("hata"); // a part of the driver's text; empty: connects
+        using K = BaglantiAyarlari::TlsKipi;
+        for (Yol yol : {Yol::Psql, Yol::Odbc}) {
+            const char *ad = yol == Yol::Psql ? "QPSQL" : "QODBC";
+            QTest::addRow("%s doğrula", ad) << int(yol) << int(K::Dogrula) << QString();
+            QTest::addRow("%s zorunlu", ad) << int(yol) << int(K::Zorunlu) << QString();
+            QTest::addRow("%s kapalı", ad) << int(yol) << int(K::Kapali) << u"no encryption"_s;
+        }
+        for (const auto &[kip, ad] : {std::pair{K::Kapali, "kapalı"}, std::pair{K::Zorunlu, "zorunlu"},
+                                      std::pair{K::Dogrula, "doğrula"}})
+            QTest::addRow("FreeTDS %s", ad)
+                << int(Yol::FreeTds) << int(kip) << u"unavailable or does not exist"_s;
+    }
+    void tlsKipleri()
+    {
+        QFETCH(int, yol);
+        QFETCH(int, kip);
+        QFETCH(QString, hata);
+        QTemporaryDir klasor;
+        const QString ca = klasor.filePath(u"kök sertifika/it's {ca}.crt"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(ca).path()));
+        QVERIFY(QFile::copy(m_tdb->caFile(), ca));
+        BaglantiAyarlari a = ayarlar(Yol(yol));
+        a.tls = BaglantiAyarlari::TlsKipi(kip);
+        a.tlsKokSertifikasi = ca;
+        if (Yol(yol) == Yol::FreeTds)
+            a.port = TestDatabase::closedPort();
+        Baglanti b(u"tls"_s);
+        b.ayarla(a);
+        if (!hata.isEmpty()) {
+            try {
+                b.ac();
+                QFAIL("connected");
+            } catch (const VeritabaniHatasi &h) {
+                QVERIFY2(h.mesaj().contains(hata), qPrintable(h.mesaj()));
+                QVERIFY(!sertifikaDogrulanamadi(h.mesaj()));
+            }
+            return;
+        }
+        b.ac();
+        Sorgu q(b, u"SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()"_s);
+        q.ac();
+        QVERIFY(q.mantiksal(u"SSL"_s));
     }
 
     // The code typed at login goes into the application name; whatever it holds, it cannot add

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +47,14 @@ TProperties OturumOrtami::ayarlar(const Kurulum &k)
     d.surucu =
         k.surucu == u"QPSQL" ? KurulumDegerleri::QtSurucusu::QPSQL : KurulumDegerleri::QtSurucusu::QODBC;
     d.odbcSurucusu = u"PostgreSQL Unicode"_s;
+    d.tls = k.tls;
+    d.tlsKokSertifikasi = k.kokSertifikasi;
+    if (d.tlsKokSertifikasi.isEmpty()) {
+        d.tlsKokSertifikasi = u"refdb-ca.crt"_s;
+        const QString kopya = ProgramKlasoru::dosya(d.tlsKokSertifikasi);
+        if (!QFile::exists(kopya) && !QFile::copy(m_db->caFile(), kopya))
+            throw std::runtime_error("the CA certificate could not be copied");
+    }
     d.programAnahtari = u"QIVTEST1234567890AB"_s;
     d.anahtarSabitleri.kontrolKelimesi = 0x5a17;
     d.anahtarSabitleri.sabitTarih = QDate(2021, 3, 14);

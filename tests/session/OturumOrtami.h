@@ -23,6 +23,10 @@ struct Kurulum
     bool qivHost = true;
     int port = 0; // 0: the database's
     QString ilkSifre = QStringLiteral("qiv");
+    KurulumDegerleri::TlsKipi tls = KurulumDegerleri::TlsKipi::Dogrula;
+    // Empty: the cluster's CA, copied into the program folder and named relatively, as an
+    // installation ships it.
+    QString kokSertifikasi = {};
 };
 
 class OturumOrtami

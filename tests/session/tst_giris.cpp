@@ -1,8 +1,8 @@
 // The login window as a real widget against the reference database (QPSQL and QODBC): every
-// result code and what the window does with it, the remembered values in Ayarlar.ini, the
-// remembered password in a real Secret Service (the program runs with one of its own), the
-// installation identity, the forced change after a login with the initial password, and the login
-// picture, downloaded from a local web server.
+// result code and what the window does with it, a server certificate that does not verify, the
+// remembered values in Ayarlar.ini, the remembered password in a real Secret Service (the program
+// runs with one of its own), the installation identity, the forced change after a login with the
+// initial password, and the login picture, downloaded from a local web server.
 #include "config/AyarlarIni.h"
 #include "config/QivHata.h"
 #include "config/Sifreleme.h"
@@ -20,13 +20,16 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <utility>
 
@@ -114,6 +117,16 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_ortam = std::make_unique<OturumOrtami>();
+        // A CA of no relation to the cluster's, in the program folder.
+        QTemporaryDir anahtar;
+        QProcess openssl;
+        openssl.start(u"openssl"_s,
+                      {u"req"_s, u"-x509"_s, u"-new"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
+                       u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s, u"-days"_s, u"2"_s, u"-subj"_s,
+                       u"/CN=QIV refdb test CA"_s, u"-keyout"_s, anahtar.filePath(u"ca.key"_s), u"-out"_s,
+                       QDir(m_ortam->klasor()).filePath(u"yabanci-ca.crt"_s)});
+        QVERIFY(openssl.waitForFinished(30000));
+        QVERIFY2(openssl.exitCode() == 0, openssl.readAllStandardError().constData());
         // The program's own Secret Service must be there, or the remembered password is not kept.
         QVERIFY(SifreDeposu::yaz(u"deneme"_s, u"x"_s));
         QVERIFY(SifreDeposu::sil(u"deneme"_s));
@@ -258,6 +271,56 @@ private Q_SLOTS:
         QVERIFY(ana.metin(u"lblMusteriAdi"_s).isEmpty());
         zorunluDegisim(*p, u"qiv"_s);
         QVERIFY(ana.metin(u"lblMusteriAdi"_s).startsWith(u"Öztürk Oto"_s));
+    }
+
+    // A server whose certificate does not verify is refused with a message of its own, over libpq
+    // and over psqlODBC: a CA that did not sign it (made here, under the cluster CA's very name, so
+    // that only the signature tells them apart) and a CA file that is not there. Without TLS the
+    // cluster refuses the connection: the usual message.
+    void guvenliBaglanti_data()
+    {
+        QTest::addColumn<QString>("surucu");
+        QTest::addColumn<int>("tls");
+        QTest::addColumn<QString>("kokSertifikasi");
+        QTest::addColumn<int>("sonuc");
+        QTest::addColumn<QString>("mesaj");
+        const QString sertifika =
+            u"Sunucunun güvenlik sertifikası doğrulanamadı. Bağlantı kurulmadı; satıcı firma ile görüşünüz."_s;
+        const QString baglanti = u"Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz..."_s;
+        const int dogrula = int(KurulumDegerleri::TlsKipi::Dogrula);
+        for (const QString &surucu : {u"QPSQL"_s, u"QODBC"_s}) {
+            const QByteArray ad = surucu.toLatin1();
+            QTest::addRow("%s yabancı CA", ad.constData())
+                << surucu << dogrula << u"yabanci-ca.crt"_s << int(GirisSonucu::SertifikaDogrulanamadi)
+                << sertifika;
+            QTest::addRow("%s CA dosyası yok", ad.constData())
+                << surucu << dogrula << u"yok/ca.crt"_s << int(GirisSonucu::SertifikaDogrulanamadi)
+                << sertifika;
+            QTest::addRow("%s TLS kapalı", ad.constData())
+                << surucu << int(KurulumDegerleri::TlsKipi::Kapali) << QString()
+                << int(GirisSonucu::BaglantiYok) << baglanti;
+        }
+    }
+    void guvenliBaglanti()
+    {
+        QFETCH(QString, surucu);
+        QFETCH(int, tls);
+        QFETCH(QString, kokSertifikasi);
+        QFETCH(int, sonuc);
+        QFETCH(QString, mesaj);
+        auto p =
+            kur({.surucu = surucu, .tls = KurulumDegerleri::TlsKipi(tls), .kokSertifikasi = kokSertifikasi});
+        TfrmGirisEkrani frm(p->oturum);
+        frm.show();
+        frm.edtKullaniciKodu->setText(u"B0001"_s);
+        frm.edtKullaniciSifre->setText(u"bayi1"_s);
+        frm.btnEvet->click();
+        QCOMPARE(frm.sonSonuc(), sonuc);
+        QCOMPARE(m_yanit.uyarilar.size(), 1);
+        QCOMPARE(m_yanit.uyarilar[0], (KayitliYanitlayici::Uyari{mesaj, 1}));
+        QVERIFY(frm.isVisible());
+        QVERIFY(!p->oturum.GirisBasarili);
+        QVERIFY(!p->modul.dbSirket().acikMi());
     }
 
     void vazgecDurumlariYazar_data()

@@ -6,8 +6,9 @@
 #include "support/TestDatabase.h"
 
 // The client's connection settings for the test's own database, over QPSQL or over QODBC with
-// the PostgreSQL ODBC driver. Header-only: the tests that use it link the database library.
-inline BaglantiAyarlari TestBaglantiAyarlari(const TestDatabase &tdb, bool odbc, const QString &etiket)
+// the PostgreSQL ODBC driver, verifying the server with the cluster's CA. Header-only: the tests
+// that use it link the database library.
+inline BaglantiAyarlari TestBaglantiAyarlari(const TestDatabase &tdb, bool odbc, const QString &etiket = {})
 {
     BaglantiAyarlari a;
     a.lehce = SqlDialect::Kind::PostgreSql;
@@ -19,6 +20,8 @@ inline BaglantiAyarlari TestBaglantiAyarlari(const TestDatabase &tdb, bool odbc,
     a.sifre = tdb.password();
     a.veritabani = tdb.name();
     a.uygulamaEtiketi = etiket;
+    a.tls = BaglantiAyarlari::TlsKipi::Dogrula;
+    a.tlsKokSertifikasi = tdb.caFile();
     return a;
 }
 

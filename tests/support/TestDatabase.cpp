@@ -48,7 +48,11 @@ TestDatabase::TestDatabase()
             m_template = value;
         else if (key == u"QIV_REFDB_OWNER")
             m_sahip = value;
+        else if (key == u"QIV_REFDB_CA")
+            m_ca = value;
     }
+    if (m_ca.isEmpty())
+        throw std::runtime_error("refdb.env names no CA certificate (QIV_REFDB_CA)");
     const QString app = QCoreApplication::applicationName().isEmpty()
                             ? u"test"_s
                             : QCoreApplication::applicationName().toLower().remove(u'-');
@@ -101,8 +105,10 @@ QSqlDatabase TestDatabase::adminConnection(const QString &database) const
 
 QString TestDatabase::odbcConnectionString() const
 {
-    return u"Driver={PostgreSQL Unicode};Server=%1;Port=%2;Database=%3;Uid=%4;Pwd=%5;BoolsAsChar=0;"_s.arg(
-        m_host, QString::number(m_port), m_name, m_user, m_password);
+    // The cluster's folder names hold no quote or brace.
+    return u"Driver={PostgreSQL Unicode};Server=%1;Port=%2;Database=%3;Uid=%4;Pwd=%5;BoolsAsChar=0;"
+           u"SSLMode=verify-full;pqopt={sslrootcert='%6'};"_s.arg(m_host, QString::number(m_port), m_name,
+                                                                  m_user, m_password, m_ca);
 }
 
 QSqlDatabase TestDatabase::openPsql(const QString &connectionName) const
@@ -113,6 +119,7 @@ QSqlDatabase TestDatabase::openPsql(const QString &connectionName) const
     db.setUserName(m_user);
     db.setPassword(m_password);
     db.setDatabaseName(m_name);
+    db.setConnectOptions(u"sslmode=verify-full;sslrootcert='%1'"_s.arg(m_ca));
     if (!db.open())
         throw std::runtime_error(db.lastError().text().toStdString());
     return db;

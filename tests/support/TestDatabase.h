@@ -22,11 +22,15 @@ public:
     QString socketDir() const { return m_socket; }
     // The cluster's server log (all databases of the cluster write into it).
     QString serverLog() const { return m_log; }
+    // The cluster's test CA certificate: TCP connections verify the server with it.
+    QString caFile() const { return m_ca; }
 
-    // The connection string for Qt's ODBC driver over the PostgreSQL ODBC driver.
+    // The connection string for Qt's ODBC driver over the PostgreSQL ODBC driver, verifying the
+    // server's certificate.
     QString odbcConnectionString() const;
 
-    // Opens a connection of the client's role: over QPSQL, or over QODBC.
+    // Opens a connection of the client's role over TLS with the certificate verified: over QPSQL,
+    // or over QODBC.
     QSqlDatabase openPsql(const QString &connectionName) const;
     QSqlDatabase openOdbc(const QString &connectionName) const;
 
@@ -58,6 +62,7 @@ private:
     QString m_password;
     QString m_socket;
     QString m_log;
+    QString m_ca;
     QString m_template;
     QString m_sahip = QStringLiteral("qiv_sahip");
 };

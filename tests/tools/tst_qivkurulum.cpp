@@ -5,6 +5,7 @@
 #include "config/TKurulum.h"
 #include "config/TProperties.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +69,10 @@ private Q_SLOTS:
                                        u"postgresql"_s,
                                        u"--qt-driver"_s,
                                        u"QPSQL"_s,
+                                       u"--db-tls"_s,
+                                       u"zorunlu"_s,
+                                       u"--db-tls-ca"_s,
+                                       u"sertifikalar/şirket ca.crt"_s,
                                        u"--email-pass"_s,
                                        u"posta-şifresi"_s,
                                        u"--company-br"_s,
@@ -82,6 +87,7 @@ private Q_SLOTS:
                                        u"P001"_s} +
                            kAnahtarSecenekleri + QStringList{m_klasor.path()});
         QVERIFY2(s.kod == 0, qPrintable(s.hata));
+        QVERIFY2(s.hata.contains(u"sertifikalar/şirket ca.crt"_s), qPrintable(s.hata)); // not copied in yet
         s = calistir({u"ini"_s, u"--host"_s, u"merkez\\SQL2019"_s, u"--port"_s, u"14330"_s, u"--host-local"_s,
                       u"10.0.0.5"_s, m_klasor.path()});
         QVERIFY2(s.kod == 0, qPrintable(s.hata));
@@ -93,6 +99,8 @@ private Q_SLOTS:
         QCOMPARE(p.EmailPassCoz(), u"posta-şifresi"_s);
         QCOMPARE(p.Kurulum().lehce(), KurulumDegerleri::Lehce::PostgreSql);
         QCOMPARE(p.Kurulum().surucu(), KurulumDegerleri::QtSurucusu::QPSQL);
+        QCOMPARE(p.Kurulum().tls(), KurulumDegerleri::TlsKipi::Zorunlu);
+        QCOMPARE(p.Kurulum().tlsKokSertifikasiYolu(), m_klasor.filePath(u"sertifikalar/şirket ca.crt"_s));
         QCOMPARE(p.Kurulum().kimlik(u"TerminalNo"_s), std::optional<QString>(u"3"_s));
         QVERIFY(!p.QIVHost);
         QCOMPARE(p.HostName(), u"merkez\\SQL2019"_s);
@@ -122,6 +130,33 @@ private Q_SLOTS:
         QVERIFY(k.anahtarSabitleri().gecerli());
         QCOMPARE(TdesMetinCoz(k.UserName(), k.anahtarMetni()), u"sa"_s);
         QCOMPARE(AesMetinCoz(k.VarsayilanPort(), k.anahtarMetni()), u"1433"_s);
+    }
+
+    // A new installation verifies the server; rewriting an installation older than the setting
+    // keeps its connection as it was until a mode is given.
+    void transportSecurity()
+    {
+        QTemporaryDir yeni;
+        Sonuc s = calistir({u"kurulum"_s, yeni.path()});
+        QVERIFY2(s.kod == 0, qPrintable(s.hata));
+        QCOMPARE(TKurulum::yukle(yeni.path()).tls(), KurulumDegerleri::TlsKipi::Dogrula);
+
+        QTemporaryDir eski;
+        {
+            QFile f(eski.filePath(u"Kurulum.ini"_s));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Veritabani]\r\nLehce=PostgreSQL\r\nSurucu=QPSQL\r\n[Firma]\r\nCompanyBr=Duvro\r\n");
+        }
+        s = calistir({u"kurulum"_s, u"--company-br"_s, u"Felsim"_s, eski.path()});
+        QVERIFY2(s.kod == 0, qPrintable(s.hata));
+        QCOMPARE(TKurulum::yukle(eski.path()).tls(), KurulumDegerleri::TlsKipi::Varsayilan);
+        s = calistir(
+            {u"kurulum"_s, u"--db-tls"_s, u"dogrula"_s, u"--db-tls-ca"_s, u"/etc/qiv/ca.crt"_s, eski.path()});
+        QVERIFY2(s.kod == 0, qPrintable(s.hata));
+        const TKurulum k = TKurulum::yukle(eski.path());
+        QCOMPARE(k.tls(), KurulumDegerleri::TlsKipi::Dogrula);
+        QCOMPARE(k.tlsKokSertifikasiYolu(), u"/etc/qiv/ca.crt"_s);
+        QCOMPARE(k.CompanyBr(), u"Felsim"_s);
     }
 
     void cipherRoundTripsThroughTheBinary_data()
@@ -174,6 +209,8 @@ private Q_SLOTS:
         QTest::newRow("port not a number")
             << QStringList{u"ini"_s, u"--host"_s, u"h"_s, u"--port"_s, u"on"_s, u"."_s} << u"--port"_s;
         QTest::newRow("unknown subcommand") << QStringList{u"sil"_s} << u"unknown subcommand"_s;
+        QTest::newRow("transport security")
+            << QStringList{u"kurulum"_s, u"--db-tls"_s, u"verify-full"_s, u"."_s} << u"--db-tls"_s;
     }
     void errors()
     {

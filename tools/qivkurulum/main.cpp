@@ -114,6 +114,14 @@ constexpr Secenek kKurulumSecenekleri[] = {
     {u"dialect", u"company database server: sqlserver or postgresql", u"KIND"},
     {u"qt-driver", u"Qt SQL driver: QODBC or QPSQL", u"DRIVER"},
     {u"odbc-driver", u"ODBC driver name (QODBC)", u"NAME"},
+    {u"db-tls",
+     u"transport security of the database connection: kapali (none), zorunlu (encrypted, certificate "
+     u"not checked) or dogrula (certificate chain and server name verified; default of a new installation)",
+     u"MODE"},
+    {u"db-tls-ca",
+     u"CA certificate file that verifies the server (dogrula; libpq and psqlODBC), relative to the "
+     u"installation folder or absolute; empty: the driver's default",
+     u"FILE"},
     {u"program-key", u"program key (letters and digits); generated when none exists", u"KEY"},
     {u"check-word", u"check word of the key derivation (0-65535); generated when none exists", u"NUMBER"},
     {u"fixed-date", u"fixed date of the key derivation (yyyy-MM-dd); today when none exists", u"DATE"},
@@ -245,6 +253,19 @@ int kurulum(const QCommandLineParser &p)
     }
     if (var(u"odbc-driver"))
         d.odbcSurucusu = deger(u"odbc-driver");
+    if (var(u"db-tls")) {
+        const QString t = deger(u"db-tls").toLower();
+        if (t == u"kapali"_s)
+            d.tls = KurulumDegerleri::TlsKipi::Kapali;
+        else if (t == u"zorunlu"_s)
+            d.tls = KurulumDegerleri::TlsKipi::Zorunlu;
+        else if (t == u"dogrula"_s)
+            d.tls = KurulumDegerleri::TlsKipi::Dogrula;
+        else
+            throw KullanimHatasi{u"--db-tls must be kapali, zorunlu or dogrula"_s};
+    }
+    if (var(u"db-tls-ca"))
+        d.tlsKokSertifikasi = deger(u"db-tls-ca");
 
     if (var(u"program-key")) {
         const QString anahtar = deger(u"program-key");
@@ -331,6 +352,10 @@ int kurulum(const QCommandLineParser &p)
     if (!TKurulum::olustur(d).kaydet(hedef))
         throw QivHata(u"%1 yazılamadı"_s.arg(hedef));
     yaz(stdout, hedef);
+    // Said, not refused: an installation may be prepared before its files are copied in.
+    if (!d.tlsKokSertifikasi.isEmpty() &&
+        !QFileInfo(QDir(klasor).absoluteFilePath(d.tlsKokSertifikasi)).isFile())
+        yaz(stderr, u"qivkurulum: the CA certificate file %1 is not there yet"_s.arg(d.tlsKokSertifikasi));
     const bool anahtarDegisti = eskiAnahtar != d.programAnahtari ||
                                 eskiSabitler.kontrolKelimesi != d.anahtarSabitleri.kontrolKelimesi ||
                                 eskiSabitler.sabitTarih != d.anahtarSabitleri.sabitTarih ||
