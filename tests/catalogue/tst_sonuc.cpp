@@ -90,9 +90,12 @@ QVariant bos()
 }
 
 // Products of the test's own (the made-up word KORVEL) with stock, notes, supplier stock and
-// open ERP order lines.
+// open ERP order lines; the customer SNCCARI and his representative SNCPLS, who reaches every
+// customer (the open customer order lines carry no customer code).
 const auto kFikstur = uR"SQL(
-INSERT INTO tb_carisabit (cari_kod, cari_isim) VALUES ('SNCCARI', 'KORVEL OTO');
+INSERT INTO tb_carisabit (cari_kod, cari_isim, plasiyer_kodu) VALUES ('SNCCARI', 'KORVEL OTO', 'SNCPLS');
+INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_adi, plasiyer_kodu, kullanici_tipi, plskisit)
+VALUES ('SNCPLS', 'KORVEL PLASİYER', 'SNCPLS', 1, '');
 INSERT INTO tb_stoksabit (stok_kodu, stok_adi, marka, satis_fiat1, doviz_tipi, kdv_orani) VALUES
     ('SNC-0001', 'FREN BALATASI KORVEL', 'SNCMARKA', 1000, 0, 20),
     ('SNC-0002', 'AMORTİSÖR KORVEL', 'SNCMARKA', 250.5, 0, 20);
@@ -155,7 +158,9 @@ TProgramUser kullanici(bool plasiyer)
     TProgramUser k;
     k.Plasiyermi = plasiyer ? u"E"_s : u"H"_s;
     k.KullaniciKodu = plasiyer ? u"SNCPLS"_s : u"SNCCARI"_s;
+    k.PlasiyerKodu = plasiyer ? u"SNCPLS"_s : QString();
     k.CariKodu = u"SNCCARI"_s;
+    k.TerninalNo = 1;
     return k;
 }
 
@@ -173,13 +178,19 @@ class TestSonuc : public QObject
     std::unique_ptr<TestDatabase> m_tdb;
     KayitliYanitlayici m_yanit;
 
-    std::unique_ptr<Baglanti> baglan(bool odbc) const
+    // A connection speaking for the representative SNCPLS, or for the customer SNCCARI.
+    std::unique_ptr<Baglanti> baglan(bool odbc, bool plasiyer = true) const
     {
         BaglantiAyarlari a = TestBaglantiAyarlari(*m_tdb, odbc, u"SNCCARI.t1.v1.0.0.1"_s);
         auto b = std::make_unique<Baglanti>(u"sonuc_"_s + QUuid::createUuid().toString(QUuid::Id128));
         b->ayarla(a);
         b->ac();
+        kimlik(*b, plasiyer);
         return b;
+    }
+    void kimlik(Baglanti &b, bool plasiyer) const
+    {
+        TestOturumuAc(*m_tdb, b, plasiyer ? u'P' : u'C', plasiyer ? u"SNCPLS"_s : u"SNCCARI"_s);
     }
 
 private Q_SLOTS:
@@ -658,6 +669,7 @@ private Q_SLOTS:
 
         // A customer user: the code's text and the customer's form of the supplier note.
         const TProgramUser musteri = kullanici(false);
+        kimlik(*b, false);
         p.izgara->setOturum(b.get(), &musteri);
         QCOMPARE(p.izgara->ipucu(p.hucre(0, durum)),
                  IzgaraKodlari::stokDurumuIpucu(p.hucre(0, durum).data(BicimRolleri::HamDeger).toString()));
@@ -679,8 +691,9 @@ private Q_SLOTS:
 
     void ipucuHatalari()
     {
-        // The stock note swallows its error; the supplier note's error reaches the caller.
-        auto b = baglan(false);
+        // The stock note swallows its error; the supplier note's error reaches the caller. The
+        // connection is a customer's, so the errors are the missing procedures'.
+        auto b = baglan(false, false);
         m_tdb->execAdmin(u"ALTER FUNCTION ap_getstokbilgi(text) RENAME TO ap_getstokbilgi_yok"_s);
         m_tdb->execAdmin(
             u"ALTER FUNCTION ap_tedarikcistokaciklama(text, boolean) RENAME TO ap_tedarikci_yok"_s);
