@@ -90,12 +90,12 @@ QVariant bos()
 }
 
 // Products of the test's own (the made-up word KORVEL) with stock, notes, supplier stock and
-// open ERP order lines; the customer SNCCARI and his representative SNCPLS, who reaches every
-// customer (the open customer order lines carry no customer code).
+// open ERP order lines (the customer's are SNCCARI's); the customer SNCCARI and his representative
+// SNCPLS, restricted to his own customers.
 const auto kFikstur = uR"SQL(
 INSERT INTO tb_carisabit (cari_kod, cari_isim, plasiyer_kodu) VALUES ('SNCCARI', 'KORVEL OTO', 'SNCPLS');
 INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_adi, plasiyer_kodu, kullanici_tipi, plskisit)
-VALUES ('SNCPLS', 'KORVEL PLASİYER', 'SNCPLS', 1, '');
+VALUES ('SNCPLS', 'KORVEL PLASİYER', 'SNCPLS', 1, 'and PLASIYER_KODU=''SNCPLS''');
 INSERT INTO tb_stoksabit (stok_kodu, stok_adi, marka, satis_fiat1, doviz_tipi, kdv_orani) VALUES
     ('SNC-0001', 'FREN BALATASI KORVEL', 'SNCMARKA', 1000, 0, 20),
     ('SNC-0002', 'AMORTİSÖR KORVEL', 'SNCMARKA', 250.5, 0, 20);
@@ -103,13 +103,14 @@ INSERT INTO tb_stokbakiye (stok_kodu, depo_kodu, giris_mik, cikis_mik, asgari_st
 SELECT 'SNC-0001', d.depo_kodu, 70, 20, 5, 0, 0, '' FROM tb_depo d WHERE d.sira = 0;
 INSERT INTO tblstokbil (stok_kodu, bilgi) VALUES ('SNC-0001', 'Çift taraflı değiştiriniz.');
 INSERT INTO tb_tedarikcistok (stok_kodu, miktar, temin_suresi, aciklama) VALUES ('SNC-0001', 40, 3, 'Aynı gün sevk');
-INSERT INTO tblsipatra (stok_kodu, sthar_gckod, sthar_htur, sube_kodu, sthar_tarih, sthar_gcmik, firma_dovtut, c_yedek6) VALUES
-    ('SNC-0001', 'G', 'H', 0, '2024-03-05 10:30:00', 10, 3, NULL),
-    ('SNC-0001', 'G', 'H', 0, '2024-01-02 00:00:00', 5, 5, NULL),
-    ('SNC-0001', 'G', 'H', 1, '2024-06-01 00:00:00', 4, 0, NULL),
-    ('SNC-0001', 'G', 'K', 0, '2024-07-01 00:00:00', 4, 0, NULL),
-    ('SNC-0001', 'G', 'H', 0, '2024-08-01 00:00:00', 4, 0, 'P'),
-    ('SNC-0001', 'C', 'H', 0, '2024-02-02 00:00:00', 5, 2, NULL);
+INSERT INTO tblsipatra (stok_kodu, sthar_gckod, sthar_htur, sube_kodu, sthar_tarih, sthar_gcmik, firma_dovtut, c_yedek6,
+                        sthar_carikod) VALUES
+    ('SNC-0001', 'G', 'H', 0, '2024-03-05 10:30:00', 10, 3, NULL, ''),
+    ('SNC-0001', 'G', 'H', 0, '2024-01-02 00:00:00', 5, 5, NULL, ''),
+    ('SNC-0001', 'G', 'H', 1, '2024-06-01 00:00:00', 4, 0, NULL, ''),
+    ('SNC-0001', 'G', 'K', 0, '2024-07-01 00:00:00', 4, 0, NULL, ''),
+    ('SNC-0001', 'G', 'H', 0, '2024-08-01 00:00:00', 4, 0, 'P', ''),
+    ('SNC-0001', 'C', 'H', 0, '2024-02-02 00:00:00', 5, 2, NULL, 'SNCCARI');
 )SQL"_s;
 
 QString aramaDeyimi()
