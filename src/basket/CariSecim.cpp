@@ -86,7 +86,8 @@ bool SepetSecim(TOturum &oturum, QWidget *parent)
     const TProgramUser &u = oturum.kullanici();
     if (!u.PlasiyerOturumu())
         return false;
-    return rehberdenYukle(oturum, rbPlsAcikSepet, {RehberKisiti::plasiyer(u.KullaniciKodu)}, parent);
+    // The logged-in representative's own lines (several may use one installation).
+    return rehberdenYukle(oturum, rbPlsAcikSepet, {RehberKisiti::plasiyer(u.PlasiyerKodu)}, parent);
 }
 
 bool TumSepetSecim(TOturum &oturum, QWidget *parent)

@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
-#include <QSqlQuery>
+#include <QSqlDatabase>
 #include <QTest>
 #include <QUuid>
 #include <thread>
@@ -30,7 +30,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The company database's stock look-ups, replaced in the test's own copy by look-ups over a
-// fixture table, so each case controls the prices, quantities, limits and warnings it needs.
+// fixture table, so each case controls the prices, quantities, limits and warnings it needs. The
+// products are in the catalogue too, with the same discount limit: the basket's procedures check
+// the stock and the limit there.
 const QString kFikstur = uR"(
 DROP FUNCTION IF EXISTS ap_stokbilgigetir(text, text);
 DROP FUNCTION IF EXISTS ap_bekleyensiparismiktar(text, text);
@@ -51,6 +53,7 @@ LANGUAGE sql AS $$ SELECT stok_adi, liste_fiat, netmaliyet, kdvnetmaliyet, stok_
 CREATE FUNCTION ap_bekleyensiparismiktar(stok text, cari text) RETURNS TABLE (miktar float8)
 LANGUAGE sql AS $$ SELECT bekleyen FROM tst_stokbilgi WHERE stok_kodu = stok $$;
 GRANT SELECT ON tst_stokbilgi TO PUBLIC;
+INSERT INTO tb_stoksabit (stok_kodu, stok_adi, iskonto_kisit) SELECT stok_kodu, stok_adi, kisit FROM tst_stokbilgi;
 )"_s;
 
 const QString kCari = u"B0003"_s;
@@ -61,7 +64,6 @@ class TestEkle : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestDatabase> m_tdb;
-    QSqlDatabase m_kontrol;
 
     BaglantiAyarlari ayarlar(bool odbc) const
     {
@@ -69,15 +71,22 @@ class TestEkle : public QObject
         return a;
     }
 
-    QVariant deger(const QString &sql)
+    // What is stored, read on the admin connection (the lock waits of every backend among it).
+    QVariant deger(const QString &sql) { return m_tdb->adminDeger(sql); }
+
+    // A session token of the customer on another terminal, for a connection opened in another
+    // thread (which binds itself with it, as the program's loaders do).
+    QString baskaTerminalAnahtari(int terminal)
     {
-        QSqlQuery q(m_kontrol);
-        if (!q.exec(sql) || !q.next())
-            return {};
-        return q.value(0);
+        QSqlDatabase db = m_tdb->openPsql(u"ekle_anahtar"_s);
+        const QString anahtar = m_tdb->kimlikVer(db, u'C', kCari, terminal);
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"ekle_anahtar"_s);
+        return anahtar;
     }
 
-    // A customer session (or a representative's) of its own on the company database.
+    // A customer session (or his representative P01's) of its own on the company database.
     struct Ortam
     {
         TProperties ayarlar;
@@ -98,6 +107,7 @@ class TestEkle : public QObject
         k.TerninalNo = 1;
         k.CepIsk = plasiyer;
         k.CepIskKisit = plasiyer;
+        TestOturumuAc(*m_tdb, o->modul.dbSirket(), plasiyer ? u'P' : u'C', plasiyer ? k.PlasiyerKodu : kCari);
         return o;
     }
 
@@ -114,7 +124,6 @@ private Q_SLOTS:
     {
         m_tdb = std::make_unique<TestDatabase>();
         m_tdb->execAdmin(kFikstur);
-        m_kontrol = m_tdb->openPsql(u"ekle_kontrol"_s);
     }
 
     void init() { m_tdb->execAdmin(u"DELETE FROM tb_sepet WHERE cari_kodu = 'B0003'"_s); }
@@ -237,10 +246,12 @@ private Q_SLOTS:
 
         SiparisEkleYazici::YazimSonucu ikinci;
         QString hata;
+        BaglantiAyarlari ikinciAyarlar = ayarlar(false);
+        ikinciAyarlar.oturumAnahtari = baskaTerminalAnahtari(2);
         std::thread t([&] {
             try {
                 Baglanti b(u"ekle_b_"_s + QUuid::createUuid().toString(QUuid::Id128));
-                b.ayarla(ayarlar(false));
+                b.ayarla(ikinciAyarlar);
                 b.ac();
                 TProgramUser k = a->oturum.kullanici();
                 k.TerninalNo = 2;

@@ -13,7 +13,6 @@
 #include <memory>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -63,7 +62,6 @@ class TestHizli : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestDatabase> m_tdb;
-    QSqlDatabase m_kontrol;
 
     struct Ortam
     {
@@ -75,25 +73,25 @@ class TestHizli : public QObject
     std::unique_ptr<Ortam> ortam()
     {
         auto o = std::make_unique<Ortam>();
-        o->modul.SirketBaglan(TestBaglantiAyarlari(*m_tdb, false, u"SNCCARI.t1.v1.0.0.1"_s));
+        o->modul.SirketBaglan(TestBaglantiAyarlari(*m_tdb, false, u"B0003.t1.v1.0.0.1"_s));
         TProgramUser &k = o->oturum.kullanici();
         k.CariKodu = u"B0003"_s;
         k.KullaniciKodu = u"B0003"_s;
         k.Plasiyermi = u"H"_s;
         k.TerninalNo = 1;
+        TestOturumuAc(*m_tdb, o->modul.dbSirket(), u'C', u"B0003"_s);
         return o;
     }
 
-    // The customer's basket as "stock=quantity" in stock order, a stock twice if it is there twice.
+    // The customer's basket as stored, "stock=quantity" in stock order (a stock twice if it is
+    // there twice), read on the admin connection.
     QStringList sepet()
     {
-        QSqlQuery q(m_kontrol);
-        q.exec(u"SELECT stok_kodu || '=' || miktar::float8 FROM tb_sepet WHERE cari_kodu = 'B0003' "
-               "ORDER BY stok_kodu"_s);
-        QStringList s;
-        while (q.next())
-            s << q.value(0).toString();
-        return s;
+        const QString s = m_tdb
+                              ->adminDeger(u"SELECT string_agg(stok_kodu || '=' || miktar::float8, ' ' "
+                                           "ORDER BY stok_kodu) FROM tb_sepet WHERE cari_kodu = 'B0003'"_s)
+                              .toString();
+        return s.isEmpty() ? QStringList() : s.split(u' ');
     }
 
     static QString ozet(const HizliSiparisIsleyici::RaporSatiri &r)
@@ -107,7 +105,6 @@ private Q_SLOTS:
     {
         m_tdb = std::make_unique<TestDatabase>();
         m_tdb->execAdmin(kFikstur);
-        m_kontrol = m_tdb->openPsql(u"hizli_kontrol"_s);
     }
 
     void init() { m_tdb->execAdmin(u"DELETE FROM tb_sepet WHERE cari_kodu = 'B0003'"_s); }
@@ -244,10 +241,9 @@ private Q_SLOTS:
         QCOMPARE(o->yanit.sorular.size(), 1);
         QVERIFY(o->yanit.sorular.first().contains(u"HZ-012"_s));
         QCOMPARE(sepet(), (QStringList{u"HZ-001=4"_s, u"HZ-005=5"_s, u"HZ-012=12"_s}));
-        QSqlQuery q(m_kontrol);
-        QVERIFY(q.exec(u"SELECT sp_not FROM tb_sepet WHERE cari_kodu = 'B0003' AND stok_kodu = 'HZ-001'"_s) &&
-                q.next());
-        QCOMPARE(q.value(0).toString(), u"Acil"_s);
+        QCOMPARE(m_tdb->adminDeger(
+                     u"SELECT sp_not FROM tb_sepet WHERE cari_kodu = 'B0003' AND stok_kodu = 'HZ-001'"_s),
+                 QVariant(u"Acil"_s));
         QVERIFY(isleyici.degistiMi());
         QVERIFY(!isleyici.degistiMi());
     }

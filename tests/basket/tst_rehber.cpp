@@ -69,13 +69,17 @@ class tst_Rehber : public QObject
     std::unique_ptr<OturumOrtami> m_ortam;
     KayitliYanitlayici m_yanit;
 
-    // A logged-in session: a representative (P01, MERKEZ) or a customer (B…).
+    // A logged-in session: a representative (P01, P02, MERKEZ) or a customer (B…). The
+    // representatives share one installation, set up for P01 as the demo's; its code is the
+    // session's installation code, as the login window takes it from the installation.
     std::unique_ptr<Kurulmus> giris(const QString &surucu, const QString &kod, const QString &sifre)
     {
         const bool plasiyer = !kod.startsWith(u'B');
+        const QString kurulum = plasiyer ? u"P01"_s : kod;
         auto s = std::make_unique<Kurulmus>(
-            m_ortam->ayarlar({.surucu = surucu, .mp = plasiyer ? u"0"_s : u"1"_s, .musteri = kod}));
+            m_ortam->ayarlar({.surucu = surucu, .mp = plasiyer ? u"0"_s : u"1"_s, .musteri = kurulum}));
         s->oturum.kullanici().TerninalNo = 1;
+        s->oturum.kullanici().KullaniciKodu = kurulum;
         if (s->oturum.KullaniciGirisTest(kod, sifre, plasiyer ? 0 : 1, false) != GirisSonucu::Basarili)
             qFatal("login failed");
         return s;
@@ -118,7 +122,17 @@ private Q_SLOTS:
         }
         QCOMPARE(f.model->rowCount(), 0); // no search on opening
         f.btnBulClick();
-        QCOMPARE(f.model->rowCount(), sayi(u"select count(*) from "_s + t.tablo));
+        // The open-basket sources keep the customers their reader reaches (head office: all), and
+        // the admin connection is nobody's: their rows, one per customer and writer of the
+        // representatives' lines or one per customer of the customers' own lines, are counted
+        // from the basket.
+        static const QHash<QString, QString> acikSepetler{
+            {u"vw_pls_aciksepet"_s,
+             u"(select distinct cari_kodu, plasiyer_kodu from tb_sepet where plasiyermi = 'E') s"_s},
+            {u"vw_musteri_aciksepet"_s,
+             u"(select distinct cari_kodu from tb_sepet where plasiyermi = 'H') s"_s}};
+        QCOMPARE(f.model->rowCount(),
+                 sayi(u"select count(*) from "_s + acikSepetler.value(t.tablo.section(u' ', 0, 0), t.tablo)));
     }
 
     // Search texts are bound patterns: Turkish spellings meet, boxes combine with AND, and a quote,
@@ -201,6 +215,41 @@ private Q_SLOTS:
         };
         TRehber::RehberCreate(p->db(), rbPlsAcikSepet, false, sonuc, {k});
         QCOMPARE(kodlar, QStringList{});
+    }
+
+    // A representative's own open baskets (Ctrl+M): the customers whose lines he wrote under his
+    // login code, also on the installation set up for another representative; the chosen one is
+    // loaded.
+    void kendiAcikSepetleri_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("sifre");
+        QTest::newRow("P01 on his installation") << u"P01"_s << u"pls1"_s;
+        QTest::newRow("P02 on P01's installation") << u"P02"_s << u"pls2"_s;
+    }
+    void kendiAcikSepetleri()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, sifre);
+        const QStringList beklenen =
+            m_ortam
+                ->deger(u"select string_agg(distinct cari_kodu, ',' order by cari_kodu) from tb_sepet "
+                        u"where plasiyermi = 'E' and plasiyer_kodu = '"_s +
+                        kod + u"'"_s)
+                .split(u',', Qt::SkipEmptyParts);
+        QVERIFY(!beklenen.isEmpty());
+        auto p = giris(u"QPSQL"_s, kod, sifre);
+        QStringList kodlar;
+        m_yanit.modalIsleyici = [&](QDialog *d) {
+            auto *f = ara(d, {});
+            kodlar = kolon(*f);
+            f->grdRehber->setCurrentIndex(f->model->index(kodlar.size() - 1, 0));
+            f->btnEvetClick();
+            return f->result();
+        };
+        QVERIFY(SepetSecim(p->oturum, nullptr));
+        QCOMPARE(kodlar, beklenen);
+        QCOMPARE(p->oturum.kullanici().CariKodu, beklenen.last());
     }
 
     // The customer selection of a representative: the chosen customer becomes current (terminal

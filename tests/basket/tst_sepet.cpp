@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
@@ -78,6 +77,7 @@ class tst_sepet : public QObject
         m_b = std::make_unique<Baglanti>(u"sepet_"_s + QUuid::createUuid().toString(QUuid::Id128));
         m_b->ayarla(a);
         m_b->ac();
+        TestOturumuAc(*m_tdb, *m_b, u'P', m_kullanici.PlasiyerKodu);
         m_sayfa = std::make_unique<SepetSayfasi>(*m_b, m_kullanici);
     }
 
@@ -91,18 +91,16 @@ class tst_sepet : public QObject
 
     int satirBul(const QString &stok) const { return static_cast<int>(stoklar().indexOf(stok)); }
 
-    // "stok=mark" of a customer's basket lines as stored, by stock code.
+    // "stok=mark" of a customer's basket lines as stored, by stock code, read on the admin
+    // connection (a foreign representative's customer among them).
     QString depodaki(const QString &cari) const
     {
-        QSqlQuery q(m_b->veritabani());
-        q.prepare(u"SELECT stok_kodu, sp_onay FROM tb_sepet WHERE cari_kodu = :c ORDER BY stok_kodu"_s);
-        q.bindValue(u":c"_s, cari);
-        if (!q.exec())
-            qFatal("tb_sepet okunamadı");
-        QStringList l;
-        while (q.next())
-            l << u"%1=%2"_s.arg(q.value(0).toString()).arg(q.value(1).toInt());
-        return l.join(u' ');
+        return m_tdb
+            ->adminDeger(
+                u"SELECT string_agg(stok_kodu || '=' || sp_onay, ' ' ORDER BY stok_kodu) FROM tb_sepet "
+                u"WHERE cari_kodu = :c"_s,
+                {{u"c"_s, cari}})
+            .toString();
     }
 
     QString kutu(const char *ad) const
@@ -120,9 +118,11 @@ private Q_SLOTS:
         m_tdb->execAdmin(kFikstur);
         m_kullanici.CariKodu = u"TSTSEPET"_s;
         m_kullanici.Cariisim = u"SEPET OTO"_s;
+        // TSTPLS logged in on the installation of another representative (P01): his own lines
+        // and the move to another customer go by his login code.
         m_kullanici.Plasiyermi = u"E"_s;
         m_kullanici.PlasiyerKodu = u"TSTPLS"_s;
-        m_kullanici.KullaniciKodu = u"TSTPLS"_s;
+        m_kullanici.KullaniciKodu = u"P01"_s;
         m_kullanici.CariPlasiyerKodu = u"TSTPLS"_s;
         m_kullanici.TerninalNo = 1;
         m_kullanici.KullaniciTipi = 1;

@@ -18,14 +18,16 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// IPC-1: open purchase and customer order lines and a supplier stock; IPC-2: neither.
+// IPC-1: open purchase and customer order lines (the customer's is B0003's, whom the
+// representative P01 reaches) and a supplier stock; IPC-2: neither.
 const QString kFikstur = uR"SQL(
 INSERT INTO tb_stoksabit (stok_kodu, stok_adi, satis_fiat1, doviz_tipi, kdv_orani) VALUES
     ('IPC-1', 'Fren diski', 100, 0, 20), ('IPC-2', 'Silecek', 50, 0, 20);
 INSERT INTO tb_tedarikcistok (stok_kodu, miktar, temin_suresi, aciklama) VALUES ('IPC-1', 40, 3, 'Aynı gün sevk');
-INSERT INTO tblsipatra (stok_kodu, sthar_gckod, sthar_htur, sube_kodu, sthar_tarih, sthar_gcmik, firma_dovtut, c_yedek6) VALUES
-    ('IPC-1', 'G', 'H', 0, '2024-03-05 10:30:00', 10, 3, NULL),
-    ('IPC-1', 'C', 'H', 0, '2024-02-02 00:00:00', 5, 2, NULL);
+INSERT INTO tblsipatra (stok_kodu, sthar_gckod, sthar_htur, sube_kodu, sthar_tarih, sthar_gcmik, firma_dovtut, c_yedek6,
+                        sthar_carikod) VALUES
+    ('IPC-1', 'G', 'H', 0, '2024-03-05 10:30:00', 10, 3, NULL, ''),
+    ('IPC-1', 'C', 'H', 0, '2024-02-02 00:00:00', 5, 2, NULL, 'B0003');
 INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, kayit_id)
 VALUES ('B0003', 'IPC-1', 2, 'E', 'P01', 1, 'P01'), ('B0003', 'IPC-2', 1, 'E', 'P01', 1, 'P01');
 )SQL"_s;
@@ -50,11 +52,13 @@ class TestSepetIpucu : public QObject
 
     std::unique_ptr<TestDatabase> m_tdb;
 
+    // A connection speaking for the representative P01.
     std::unique_ptr<Baglanti> baglan(bool odbc) const
     {
         auto b = std::make_unique<Baglanti>(u"ipucu_"_s + QUuid::createUuid().toString(QUuid::Id128));
-        b->ayarla(TestBaglantiAyarlari(*m_tdb, odbc, u"SNCCARI.t1.v1.0.0.1"_s));
+        b->ayarla(TestBaglantiAyarlari(*m_tdb, odbc, u"P01.t1.v1.0.0.1"_s));
         b->ac();
+        TestOturumuAc(*m_tdb, *b, u'P', u"P01"_s);
         return b;
     }
 
@@ -114,6 +118,8 @@ private Q_SLOTS:
         QVERIFY2(not_.contains(u"40 adet"_s) && not_.contains(u"Aynı gün sevk"_s), qPrintable(not_));
         QVERIFY(!ipucu(m, u"IPC-2"_s, fabrika).isValid());
 
+        // The customer B0003 at his own terminal.
+        TestOturumuAc(*m_tdb, *b, u'C', u"B0003"_s);
         m.setPlasiyer(false);
         m.setOturum({b.get(), &musteri});
         QCOMPARE(ipucu(m, u"IPC-1"_s, durum).toString(), IzgaraKodlari::stokDurumuIpucu(u"5YOK"_s));

@@ -13,7 +13,7 @@
 #include <atomic>
 #include <latch>
 #include <memory>
-#include <QSqlQuery>
+#include <QSqlDatabase>
 #include <QTest>
 #include <QThread>
 #include <QUuid>
@@ -36,7 +36,20 @@ class TestOkutmaYarisi : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestDatabase> m_tdb;
-    QSqlDatabase m_kontrol;
+
+    // The session token of the customer B0003 on a terminal, made on this thread; a terminal's
+    // connection, opened on its own thread, binds itself with it as the program's do.
+    QString anahtar(int no) const
+    {
+        const QString ad = u"yaris_anahtar"_s;
+        QString a;
+        {
+            QSqlDatabase db = m_tdb->openPsql(ad);
+            a = m_tdb->kimlikVer(db, u'C', u"B0003"_s, no);
+        }
+        QSqlDatabase::removeDatabase(ad);
+        return a;
+    }
 
     // One terminal: its own settings, data module, session and company connection.
     struct Terminal
@@ -45,10 +58,12 @@ class TestOkutmaYarisi : public QObject
         TDataListeModul modul;
         TOturum oturum{ayarlar, modul};
     };
-    std::unique_ptr<Terminal> terminal(int no, bool odbc) const
+    std::unique_ptr<Terminal> terminal(int no, bool odbc, const QString &oturumAnahtari) const
     {
         auto t = std::make_unique<Terminal>();
-        t->modul.SirketBaglan(TestBaglantiAyarlari(*m_tdb, odbc, u"SNCCARI.t1.v1.0.0.1"_s));
+        BaglantiAyarlari a = TestBaglantiAyarlari(*m_tdb, odbc, u"B0003.t%1.v1.0.0.1"_s.arg(no));
+        a.oturumAnahtari = oturumAnahtari;
+        t->modul.SirketBaglan(a);
         TProgramUser &k = t->oturum.kullanici();
         k.CariKodu = u"B0003"_s;
         k.KullaniciKodu = u"B0003"_s;
@@ -57,17 +72,17 @@ class TestOkutmaYarisi : public QObject
         return t;
     }
 
-    // The customer's lines of a stock as "quantity" each.
-    QStringList satirlar(const QString &stokKodu)
+    // The customer's lines of a stock as stored, read on the admin connection: each line's fields
+    // (the quantity unless told) joined with '|'.
+    QStringList satirlar(const QString &stokKodu, const QString &alanlar = u"miktar::float8"_s) const
     {
-        QSqlQuery q(m_kontrol);
-        q.prepare(u"SELECT miktar::float8 FROM tb_sepet WHERE cari_kodu = 'B0003' AND stok_kodu = ?"_s);
-        q.addBindValue(stokKodu);
-        q.exec();
-        QStringList l;
-        while (q.next())
-            l << QString::number(q.value(0).toDouble());
-        return l;
+        const QString hepsi = m_tdb
+                                  ->adminDeger(u"SELECT string_agg(concat_ws('|', "_s + alanlar +
+                                                   u"), chr(30)) FROM tb_sepet "
+                                                   u"WHERE cari_kodu = 'B0003' AND stok_kodu = :stok"_s,
+                                               {{u"stok"_s, stokKodu}})
+                                  .toString();
+        return hepsi.isEmpty() ? QStringList() : hepsi.split(QChar(30));
     }
 
 private Q_SLOTS:
@@ -75,7 +90,6 @@ private Q_SLOTS:
     {
         m_tdb = std::make_unique<TestDatabase>();
         m_tdb->execAdmin(kFikstur);
-        m_kontrol = m_tdb->openPsql(u"yaris_kontrol"_s);
     }
 
     void init() { m_tdb->execAdmin(u"DELETE FROM tb_sepet WHERE cari_kodu = 'B0003'"_s); }
@@ -100,11 +114,14 @@ private Q_SLOTS:
         std::latch basla(kTerminal);
         std::atomic<int> yazilan = 0;
         std::atomic<int> hata = 0;
+        QStringList anahtarlar;
+        for (int i = 0; i < kTerminal; ++i)
+            anahtarlar << anahtar(i + 1);
         QList<QThread *> iplikler;
         for (int i = 0; i < kTerminal; ++i) {
             iplikler << QThread::create([&, i] {
                 try {
-                    auto t = terminal(i + 1, odbc);
+                    auto t = terminal(i + 1, odbc, anahtarlar.at(i));
                     HizliSiparisIsleyici isleyici(t->oturum);
                     basla.arrive_and_wait();
                     for (int n = 0; n < kOkutma; ++n) {
@@ -135,20 +152,14 @@ private Q_SLOTS:
         m_tdb->execAdmin(u"INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
                          "terminal_no, kayit_id, sp_not, cep_isk, ozelfiyat) "
                          "VALUES ('B0003', 'YR-5', 10, 'E', 'P01', 7, 'P01', 'Acil', 4, 8.5)"_s);
-        auto t = terminal(1, false);
+        auto t = terminal(1, false, anahtar(1));
         HizliSiparisIsleyici isleyici(t->oturum);
         const auto r = isleyici.Okut(u"YR-5"_s);
         QCOMPARE(r.sonuc, HizliSiparisIsleyici::Sonuc::Guncellendi);
         QCOMPARE(r.miktar, 15.0);
-        QSqlQuery q(m_kontrol);
-        const QString oku = u"SELECT miktar::float8, sp_not, cep_isk, ozelfiyat::float8, terminal_no "
-                            "FROM tb_sepet WHERE cari_kodu = 'B0003' AND stok_kodu = 'YR-5'"_s;
-        QVERIFY(q.exec(oku) && q.next());
-        QCOMPARE(q.value(0).toDouble(), 15.0);
-        QCOMPARE(q.value(1).toString(), u"Acil"_s);
-        QCOMPARE(q.value(2).toDouble(), 4.0);
-        QCOMPARE(q.value(3).toDouble(), 8.5);
-        QCOMPARE(q.value(4).toInt(), 1); // the line passes to the scanning terminal
+        // Quantity, note, discount and agreed price kept; the line passes to the scanning terminal.
+        const QString alanlar = u"miktar::float8, sp_not, cep_isk, ozelfiyat::float8, terminal_no"_s;
+        QCOMPARE(satirlar(u"YR-5"_s, alanlar), QStringList{u"15|Acil|4|8.5|1"_s});
 
         SiparisEkleYazici::SepetSatiri s;
         s.stokKodu = u"YR-5"_s;
@@ -156,10 +167,7 @@ private Q_SLOTS:
         const auto y = SiparisEkleYazici::SepeteYaz(t->modul.dbSirket(), t->oturum.kullanici(), s);
         QVERIFY(!y.yeni);
         QCOMPARE(y.miktar, 20.0);
-        QVERIFY(q.exec(oku) && q.next());
-        QCOMPARE(q.value(0).toDouble(), 20.0);
-        QCOMPARE(q.value(1).toString(), QString());
-        QCOMPARE(q.value(2).toDouble(), 0.0);
+        QCOMPARE(satirlar(u"YR-5"_s, alanlar), QStringList{u"20||0|0|1"_s});
     }
 };
 

@@ -25,9 +25,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 #include <QTextEdit>
 #include <QUuid>
@@ -37,14 +34,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // TSTSIP orders normally, TSTODE must pay online first. TSS-1 was put in by the customer, TSS-2
-// and TSS-3 by the representative TSTSPL; TSS-3 is not marked. Three branches, two of which give
-// the same value text "123".
+// and TSS-3 by the representative TSTSPL (restricted to his own customers); TSS-3 is not marked.
+// Three branches, two of which give the same value text "123".
 const QString kFikstur = uR"SQL(
 INSERT INTO tb_marka (marka) VALUES ('TSSMARKA') ON CONFLICT DO NOTHING;
 INSERT INTO tb_carisabit (cari_kod, cari_isim, kosul_kodu, plasiyer_kodu) VALUES
     ('TSTSIP', 'SIPARIS OTO', '', 'TSTSPL'),
     ('TSTODE', 'ONCE ODER OTO', '', 'TSTSPL'),
     ('TSTBOS', 'BOS OTO', '', 'TSTSPL');
+INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_kodu, kullanici_tipi, plskisit) VALUES
+    ('TSTSPL', 'TSTSPL', 1, 'and PLASIYER_KODU=''TSTSPL''');
 UPDATE tb_carisabit SET odeme_once = true WHERE cari_kod = 'TSTODE';
 INSERT INTO tb_stoksabit (stok_kodu, stok_adi, marka, grup_kodu, satis_fiat1, doviz_tipi, kdv_orani, aktif) VALUES
     ('TSS-1', 'SIPARIS FİLTRE', 'TSSMARKA', 'FLT', 100, 0, 20, true),
@@ -98,30 +97,32 @@ class tst_siparis_gonderim : public QObject
     std::unique_ptr<TestDatabase> m_tdb;
     std::unique_ptr<Baglanti> m_b;
     std::unique_ptr<KayitliYanitlayici> m_yanit;
-    QSqlDatabase m_denetim; // reads back over QPSQL whatever driver the client used
 
-    void baglan(bool odbc)
+    // The client's connection over either driver, speaking for the customer (terminal 1) or the
+    // representative TSTSPL.
+    void baglan(bool odbc, QChar tur = u'C', const QString &kod = u"TSTSIP"_s)
     {
         m_b.reset();
         m_b = std::make_unique<Baglanti>(u"siparis_"_s + QUuid::createUuid().toString(QUuid::Id128));
-        m_b->ayarla(TestBaglantiAyarlari(*m_tdb, odbc, u"TSTSPL.t1.v1.0.0.1"_s));
+        m_b->ayarla(TestBaglantiAyarlari(*m_tdb, odbc, kod + u".t1.v1.0.0.1"_s));
         m_b->ac();
+        TestOturumuAc(*m_tdb, *m_b, tur, kod);
     }
 
-    // Rows of a superuser query, each row's columns joined with '|'.
+    // Rows of a statement read back on the admin connection, whatever driver the client used (head
+    // office's order tables, two customers' baskets), each row's columns joined with '|' (NULL
+    // empty).
     QStringList satirlar(const QString &sql) const
     {
-        QSqlQuery q(m_denetim);
-        if (!q.exec(sql))
-            qFatal("sorgu çalışmadı");
-        QStringList l;
-        while (q.next()) {
-            QStringList s;
-            for (int i = 0; i < q.record().count(); ++i)
-                s << q.value(i).toString();
-            l << s.join(u'|');
-        }
-        return l;
+        const QString hepsi =
+            m_tdb
+                ->adminDeger(
+                    u"SELECT string_agg((SELECT string_agg(coalesce(d.deger, ''), '|' ORDER BY d.sira) "
+                    u"FROM json_each_text(row_to_json(x)) WITH ORDINALITY AS d(ad, deger, sira)), chr(30)) "
+                    u"FROM ("_s +
+                    sql + u") x"_s)
+                .toString();
+        return hepsi.isEmpty() ? QStringList() : hepsi.split(QChar(30));
     }
 
     static TProgramUser kullanici(bool plasiyer, const QString &cari)
@@ -130,7 +131,8 @@ class tst_siparis_gonderim : public QObject
         k.CariKodu = cari;
         k.Plasiyermi = plasiyer ? u"E"_s : u"H"_s;
         k.PlasiyerKodu = plasiyer ? u"TSTSPL"_s : QString();
-        k.KullaniciKodu = plasiyer ? u"TSTSPL"_s : cari;
+        // A representative's installation is set up for one of them (P01); TSTSPL logged in on it.
+        k.KullaniciKodu = plasiyer ? u"P01"_s : cari;
         k.KullaniciTipi = plasiyer ? 1 : 0;
         k.TerninalNo = 1;
         k.SiparisGecebilme = true;
@@ -158,7 +160,6 @@ private Q_SLOTS:
     {
         m_tdb = std::make_unique<TestDatabase>();
         m_tdb->execAdmin(kFikstur);
-        m_denetim = m_tdb->openPsql(u"siparis_denetim"_s);
     }
 
     void init()
@@ -174,12 +175,7 @@ private Q_SLOTS:
         m_yanit.reset();
     }
 
-    void cleanupTestCase()
-    {
-        m_denetim = QSqlDatabase();
-        QSqlDatabase::removeDatabase(u"siparis_denetim"_s);
-        m_tdb.reset();
-    }
+    void cleanupTestCase() { m_tdb.reset(); }
 
     // kosullar: words that set up the run — plasiyer, tumu, hakYok (the reloaded customer may not
     // order), durum=B/C, siparisLimit=N, kargo=N (the user's cargo limit on), cokluSube, fatura,
@@ -262,7 +258,6 @@ private Q_SLOTS:
         QFETCH(QStringList, sorular);
         QFETCH(QStringList, siparis);
         QFETCH(QString, baslik);
-        baglan(odbc);
 
         QHash<QString, QString> k;
         for (const QString &s : kosullar.split(u' ', Qt::SkipEmptyParts)) {
@@ -271,6 +266,10 @@ private Q_SLOTS:
         }
         const QString cari = k.value(u"cari"_s, u"TSTSIP"_s);
         TProgramUser kul = kullanici(k.contains(u"plasiyer"_s), cari);
+        if (kul.PlasiyerOturumu())
+            baglan(odbc, u'P', kul.PlasiyerKodu);
+        else
+            baglan(odbc, u'C', cari);
         TProperties ayar{TKurulum()};
         ayar.SiparisLimitAktif = k.contains(u"siparisLimit"_s);
         ayar.SiparisLimitTutar = k.value(u"siparisLimit"_s).toDouble();
@@ -529,7 +528,7 @@ private Q_SLOTS:
         QFETCH(bool, acik);
         QFETCH(double, altLimit);
         QFETCH(QStringList, mesajlar);
-        baglan(odbc);
+        baglan(odbc, u'C', cari);
         TProperties ayar{TKurulum()};
         ayar.Vade_UyariSistemi = acik;
         ayar.Vade_GecmisGun = 30;

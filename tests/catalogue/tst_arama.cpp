@@ -8,7 +8,6 @@
 #include "catalogue/SonucLejanti.h"
 #include "config/TProperties.h"
 #include "db/SonucKumesi.h"
-#include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "db/VeritabaniHatasi.h"
 #include "session/TProgramUser.h"
@@ -90,17 +89,17 @@ class tst_Arama : public QObject
     std::unique_ptr<AramaPaneli> m_panel;
     bool m_aramaSekmesinde = true;
 
-    // One column of the whole table, as the test's own statement reads it.
-    QStringList sutun(const QString &sql)
+    // The first column of a statement's rows, read on the admin connection: the test looks at
+    // whole tables (and at the search log, which the program only writes).
+    QStringList sutun(const QString &sql) const
     {
-        Sorgu q(m_modul->dbSirket(), sql);
-        q.ac();
-        QStringList l;
-        for (; !q.sonMu(); q.sonraki())
-            l << q.deger(0).toString();
-        return l;
+        const QString hepsi = m_tdb
+                                  ->adminDeger(u"SELECT coalesce(string_agg(v::text, chr(31)), '') FROM ("_s +
+                                               sql + u") AS x(v)"_s)
+                                  .toString();
+        return hepsi.isEmpty() ? QStringList() : hepsi.split(QChar(31));
     }
-    int aramaLogSayisi() { return sutun(u"SELECT count(*) FROM tb_arama"_s).value(0).toInt(); }
+    int aramaLogSayisi() const { return sutun(u"SELECT count(*) FROM tb_arama"_s).value(0).toInt(); }
 
     struct LogSatiri
     {
@@ -108,15 +107,18 @@ class tst_Arama : public QObject
         int terminal = 0, sonuc = -1;
         double aktifSure = -1;
     };
-    LogSatiri sonLog()
+    LogSatiri sonLog() const
     {
-        Sorgu q(m_modul->dbSirket(), u"SELECT kullid, terminalno, kisit1, sonuc, aktifsure FROM tb_arama "
-                                     u"ORDER BY id DESC LIMIT 1"_s);
-        q.ac();
-        return {q.metin(u"kullid"_s), q.metin(u"kisit1"_s), q.tamsayi(u"terminalno"_s), q.tamsayi(u"sonuc"_s),
-                q.ondalik(u"aktifsure"_s)};
+        const QStringList l =
+            sutun(u"SELECT unnest(ARRAY[kullid, terminalno::text, kisit1, sonuc::text, "
+                  u"aktifsure::text]) FROM (SELECT * FROM tb_arama ORDER BY id DESC LIMIT 1) s"_s);
+        if (l.size() != 5)
+            return {};
+        return {l[0], l[2], l[1].toInt(), l[3].toInt(), l[4].toDouble()};
     }
 
+    // The customer B0001 on terminal 3, or the representative P01 working for him; the company
+    // connection speaks for that user.
     void musteriOturumu()
     {
         m_kullanici = TProgramUser();
@@ -126,14 +128,15 @@ class tst_Arama : public QObject
         m_kullanici.CariPlasiyerKodu = u"P01"_s;
         m_kullanici.TerninalNo = 3;
         m_kullanici.Aramayapsin = true;
+        TestOturumuAc(*m_tdb, m_modul->dbSirket(), u'C', u"B0001"_s, 3);
     }
     void plasiyerOturumu()
     {
-        musteriOturumu();
         m_kullanici.Plasiyermi = u"E"_s;
         m_kullanici.PlasiyerKodu = u"P01"_s;
         m_kullanici.TerninalNo = 1;
         m_kullanici.KullaniciTipi = 1;
+        TestOturumuAc(*m_tdb, m_modul->dbSirket(), u'P', u"P01"_s);
     }
 
     std::unique_ptr<AramaPaneli> yeniPanel(TDataListeModul &modul)
@@ -734,6 +737,7 @@ private Q_SLOTS:
     {
         TDataListeModul odbc;
         odbc.SirketBaglan(ayarlar(*m_tdb, true));
+        TestOturumuAc(*m_tdb, odbc.dbSirket(), u'C', u"B0001"_s, 3);
         std::unique_ptr<AramaPaneli> p = yeniPanel(odbc);
         QCOMPARE(p->cmbMarka->count(), m_panel->cmbMarka->count());
         for (AramaPaneli *x : {p.get(), m_panel.get()}) {
@@ -751,26 +755,38 @@ private Q_SLOTS:
         QCOMPARE(sonLog().terminal, 3);
     }
 
-    // The review of the log: a representative's customers, or everyone without a code.
+    // The review of the log: a representative's customers, or everyone for head office, which
+    // sends no code.
     void aramaSorgulama_data()
     {
+        QTest::addColumn<QChar>("tur");
+        QTest::addColumn<QString>("giris");
         QTest::addColumn<QString>("plasiyerKodu");
         QTest::addColumn<QStringList>("kullidler");
-        QTest::newRow("all users") << u""_s << QStringList{u"B0002"_s, u"B0001"_s};
-        QTest::newRow("one representative") << u"P01"_s << QStringList{u"B0001"_s};
+        QTest::newRow("all users") << QChar(u'M') << u"MERKEZ"_s << u""_s
+                                   << QStringList{u"B0002"_s, u"B0001"_s};
+        QTest::newRow("one representative") << QChar(u'P') << u"P01"_s << u"P01"_s << QStringList{u"B0001"_s};
     }
 
     void aramaSorgulama()
     {
+        QFETCH(QChar, tur);
+        QFETCH(QString, giris);
         QFETCH(QString, plasiyerKodu);
         QFETCH(QStringList, kullidler);
         m_tdb->execAdmin(u"DELETE FROM tb_arama"_s);
+        // B0001's searches, the second after switching to B0002 of his group.
         TProgramUser b2 = m_kullanici;
         b2.CariKodu = u"B0002"_s;
         AramaLogu::Kaydet(m_modul->dbSirket(), m_kullanici, u"[Hızlı Arama]->{BİR} "_s, 4, 1);
         AramaLogu::Kaydet(m_modul->dbSirket(), b2, u"[Hızlı Arama]->{İKİ} "_s, 0, 2);
 
+        // The review is the staff's page.
+        m_kullanici.Plasiyermi = u"E"_s;
+        m_kullanici.PlasiyerKodu = giris;
+        m_kullanici.TerninalNo = 1;
         m_kullanici.CariPlasiyerKodu = plasiyerKodu;
+        TestOturumuAc(*m_tdb, m_modul->dbSirket(), tur, giris);
         AramaSorgulamaSayfasi s;
         s.setOturum(*m_modul, m_kullanici);
         const int yil = QDate::currentDate().year();

@@ -8,7 +8,6 @@
 #include "catalogue/SonucModeli.h"
 #include "config/TProperties.h"
 #include "db/Baglanti.h"
-#include "db/Sorgu.h"
 #include "session/TProgramUser.h"
 #include "session/TYetkiler.h"
 #include "support/KayitliYanitlayici.h"
@@ -37,15 +36,6 @@ const auto kFikstur = uR"SQL(
 INSERT INTO tb_carisabit (cari_kod, cari_isim) VALUES ('KLNCARI', 'KOLON OTO');
 INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_adi, plasiyer_kodu) VALUES ('KLNPLS', 'KOLON PLASİYER', 'KP');
 )SQL"_s;
-
-TProgramUser oturum(bool plasiyer, const QString &cari = u"KLNCARI"_s)
-{
-    TProgramUser k;
-    k.Plasiyermi = plasiyer ? u"E"_s : u"H"_s;
-    k.KullaniciKodu = plasiyer ? u"KLNPLS"_s : cari;
-    k.CariKodu = cari;
-    return k;
-}
 
 // The main window's part the profile acts on: the result grid, a tab control with the points
 // tab and the detail panel's rate panels.
@@ -87,12 +77,27 @@ class TestKolon : public QObject
     std::unique_ptr<Baglanti> m_b;
     KayitliYanitlayici m_yanit;
 
+    // The customer KLNCARI, or the representative KLNPLS logged in on an installation set up for
+    // P01 (several representatives use one): the connection speaks for that user.
+    TProgramUser oturum(bool plasiyer, const QString &cari = u"KLNCARI"_s)
+    {
+        TProgramUser k;
+        k.Plasiyermi = plasiyer ? u"E"_s : u"H"_s;
+        k.KullaniciKodu = plasiyer ? u"P01"_s : cari;
+        k.PlasiyerKodu = plasiyer ? u"KLNPLS"_s : QString();
+        k.CariKodu = cari;
+        k.TerninalNo = 1;
+        TestOturumuAc(*m_tdb, *m_b, plasiyer ? u'P' : u'C', plasiyer ? k.PlasiyerKodu : cari);
+        return k;
+    }
+
+    // The fixture's profile rows are written and read back on the admin connection: the check
+    // that the other table stayed untouched reads a row the user does not reach.
     void yaz(bool plasiyer, const QString &atamalar)
     {
-        Sorgu q(*m_b,
-                (plasiyer ? u"UPDATE tb_plasiyer SET "_s : u"UPDATE tb_carisabit SET "_s) + atamalar +
-                    (plasiyer ? u" WHERE plasiyer_giris_kodu='KLNPLS'"_s : u" WHERE cari_kod='KLNCARI'"_s));
-        q.calistirTekSatir();
+        m_tdb->execAdmin(
+            (plasiyer ? u"UPDATE tb_plasiyer SET "_s : u"UPDATE tb_carisabit SET "_s) + atamalar +
+            (plasiyer ? u" WHERE plasiyer_giris_kodu='KLNPLS'"_s : u" WHERE cari_kod='KLNCARI'"_s));
     }
     // Every check column back to 1, the caption and multipliers to their defaults.
     void sifirla()
@@ -107,11 +112,9 @@ class TestKolon : public QObject
     }
     QVariant oku(bool plasiyer, const QString &kolon)
     {
-        Sorgu q(*m_b, u"SELECT "_s + kolon +
-                          (plasiyer ? u" AS v FROM tb_plasiyer WHERE plasiyer_giris_kodu='KLNPLS'"_s
-                                    : u" AS v FROM tb_carisabit WHERE cari_kod='KLNCARI'"_s));
-        q.ac();
-        return q.deger(u"v"_s);
+        return m_tdb->adminDeger(u"SELECT "_s + kolon +
+                                 (plasiyer ? u" FROM tb_plasiyer WHERE plasiyer_giris_kodu='KLNPLS'"_s
+                                           : u" FROM tb_carisabit WHERE cari_kod='KLNCARI'"_s));
     }
     static TProperties ayarlar(int stokDurum = 3)
     {

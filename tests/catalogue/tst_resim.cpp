@@ -16,8 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QUuid>
@@ -60,11 +58,13 @@ class TestResim : public QObject
 
     std::unique_ptr<TestDatabase> m_tdb;
 
+    // A customer's connection: the pictures are the catalogue's, for anyone logged in.
     std::unique_ptr<Baglanti> baglan(bool odbc) const
     {
         auto b = std::make_unique<Baglanti>(u"resim_"_s + QUuid::createUuid().toString(QUuid::Id128));
-        b->ayarla(TestBaglantiAyarlari(*m_tdb, odbc, u"SNCCARI.t1.v1.0.0.1"_s));
+        b->ayarla(TestBaglantiAyarlari(*m_tdb, odbc, u"B0001.t1.v1.0.0.1"_s));
         b->ac();
+        TestOturumuAc(*m_tdb, *b, u'C', u"B0001"_s);
         return b;
     }
 
@@ -80,9 +80,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_tdb = std::make_unique<TestDatabase>();
-        QSqlDatabase db = m_tdb->openPsql(u"resim_fikstur"_s);
-        QSqlQuery q(db);
-        QVERIFY(q.prepare(u"INSERT INTO tblevrak (kod, dosyaadi, bilgi) VALUES (?, ?, ?)"_s));
         // RSM-1: two pictures (one file name in lower case); RSM-2: none; RSM-3: a file that is
         // no picture; RSM-4: bytes that are not the PNG its name says.
         const QList<std::tuple<QString, QString, QByteArray>> satirlar{
@@ -91,12 +88,9 @@ private Q_SLOTS:
             {u"RSM-3"_s, u"katalog.pdf"_s, QByteArray("%PDF-1.4")},
             {u"RSM-4"_s, u"bozuk.png"_s, QByteArray("not a picture")},
         };
-        for (const auto &[kod, ad, bilgi] : satirlar) {
-            q.addBindValue(kod);
-            q.addBindValue(ad);
-            q.addBindValue(bilgi);
-            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-        }
+        for (const auto &[kod, ad, bilgi] : satirlar)
+            m_tdb->adminDeger(u"INSERT INTO tblevrak (kod, dosyaadi, bilgi) VALUES (:kod, :ad, :bilgi)"_s,
+                              {{u"kod"_s, kod}, {u"ad"_s, ad}, {u"bilgi"_s, bilgi}});
     }
 
     void pencere_data()

@@ -90,9 +90,12 @@ QVariant bos()
 }
 
 // Products of the test's own (the made-up word KORVEL) with stock, notes, supplier stock and
-// open ERP order lines.
+// open ERP order lines (the customer's are SNCCARI's); the customer SNCCARI and his representative
+// SNCPLS, restricted to his own customers.
 const auto kFikstur = uR"SQL(
-INSERT INTO tb_carisabit (cari_kod, cari_isim) VALUES ('SNCCARI', 'KORVEL OTO');
+INSERT INTO tb_carisabit (cari_kod, cari_isim, plasiyer_kodu) VALUES ('SNCCARI', 'KORVEL OTO', 'SNCPLS');
+INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_adi, plasiyer_kodu, kullanici_tipi, plskisit)
+VALUES ('SNCPLS', 'KORVEL PLASİYER', 'SNCPLS', 1, 'and PLASIYER_KODU=''SNCPLS''');
 INSERT INTO tb_stoksabit (stok_kodu, stok_adi, marka, satis_fiat1, doviz_tipi, kdv_orani) VALUES
     ('SNC-0001', 'FREN BALATASI KORVEL', 'SNCMARKA', 1000, 0, 20),
     ('SNC-0002', 'AMORTİSÖR KORVEL', 'SNCMARKA', 250.5, 0, 20);
@@ -100,13 +103,14 @@ INSERT INTO tb_stokbakiye (stok_kodu, depo_kodu, giris_mik, cikis_mik, asgari_st
 SELECT 'SNC-0001', d.depo_kodu, 70, 20, 5, 0, 0, '' FROM tb_depo d WHERE d.sira = 0;
 INSERT INTO tblstokbil (stok_kodu, bilgi) VALUES ('SNC-0001', 'Çift taraflı değiştiriniz.');
 INSERT INTO tb_tedarikcistok (stok_kodu, miktar, temin_suresi, aciklama) VALUES ('SNC-0001', 40, 3, 'Aynı gün sevk');
-INSERT INTO tblsipatra (stok_kodu, sthar_gckod, sthar_htur, sube_kodu, sthar_tarih, sthar_gcmik, firma_dovtut, c_yedek6) VALUES
-    ('SNC-0001', 'G', 'H', 0, '2024-03-05 10:30:00', 10, 3, NULL),
-    ('SNC-0001', 'G', 'H', 0, '2024-01-02 00:00:00', 5, 5, NULL),
-    ('SNC-0001', 'G', 'H', 1, '2024-06-01 00:00:00', 4, 0, NULL),
-    ('SNC-0001', 'G', 'K', 0, '2024-07-01 00:00:00', 4, 0, NULL),
-    ('SNC-0001', 'G', 'H', 0, '2024-08-01 00:00:00', 4, 0, 'P'),
-    ('SNC-0001', 'C', 'H', 0, '2024-02-02 00:00:00', 5, 2, NULL);
+INSERT INTO tblsipatra (stok_kodu, sthar_gckod, sthar_htur, sube_kodu, sthar_tarih, sthar_gcmik, firma_dovtut, c_yedek6,
+                        sthar_carikod) VALUES
+    ('SNC-0001', 'G', 'H', 0, '2024-03-05 10:30:00', 10, 3, NULL, ''),
+    ('SNC-0001', 'G', 'H', 0, '2024-01-02 00:00:00', 5, 5, NULL, ''),
+    ('SNC-0001', 'G', 'H', 1, '2024-06-01 00:00:00', 4, 0, NULL, ''),
+    ('SNC-0001', 'G', 'K', 0, '2024-07-01 00:00:00', 4, 0, NULL, ''),
+    ('SNC-0001', 'G', 'H', 0, '2024-08-01 00:00:00', 4, 0, 'P', ''),
+    ('SNC-0001', 'C', 'H', 0, '2024-02-02 00:00:00', 5, 2, NULL, 'SNCCARI');
 )SQL"_s;
 
 QString aramaDeyimi()
@@ -155,7 +159,9 @@ TProgramUser kullanici(bool plasiyer)
     TProgramUser k;
     k.Plasiyermi = plasiyer ? u"E"_s : u"H"_s;
     k.KullaniciKodu = plasiyer ? u"SNCPLS"_s : u"SNCCARI"_s;
+    k.PlasiyerKodu = plasiyer ? u"SNCPLS"_s : QString();
     k.CariKodu = u"SNCCARI"_s;
+    k.TerninalNo = 1;
     return k;
 }
 
@@ -173,13 +179,19 @@ class TestSonuc : public QObject
     std::unique_ptr<TestDatabase> m_tdb;
     KayitliYanitlayici m_yanit;
 
-    std::unique_ptr<Baglanti> baglan(bool odbc) const
+    // A connection speaking for the representative SNCPLS, or for the customer SNCCARI.
+    std::unique_ptr<Baglanti> baglan(bool odbc, bool plasiyer = true) const
     {
         BaglantiAyarlari a = TestBaglantiAyarlari(*m_tdb, odbc, u"SNCCARI.t1.v1.0.0.1"_s);
         auto b = std::make_unique<Baglanti>(u"sonuc_"_s + QUuid::createUuid().toString(QUuid::Id128));
         b->ayarla(a);
         b->ac();
+        kimlik(*b, plasiyer);
         return b;
+    }
+    void kimlik(Baglanti &b, bool plasiyer) const
+    {
+        TestOturumuAc(*m_tdb, b, plasiyer ? u'P' : u'C', plasiyer ? u"SNCPLS"_s : u"SNCCARI"_s);
     }
 
 private Q_SLOTS:
@@ -658,6 +670,7 @@ private Q_SLOTS:
 
         // A customer user: the code's text and the customer's form of the supplier note.
         const TProgramUser musteri = kullanici(false);
+        kimlik(*b, false);
         p.izgara->setOturum(b.get(), &musteri);
         QCOMPARE(p.izgara->ipucu(p.hucre(0, durum)),
                  IzgaraKodlari::stokDurumuIpucu(p.hucre(0, durum).data(BicimRolleri::HamDeger).toString()));
@@ -679,8 +692,9 @@ private Q_SLOTS:
 
     void ipucuHatalari()
     {
-        // The stock note swallows its error; the supplier note's error reaches the caller.
-        auto b = baglan(false);
+        // The stock note swallows its error; the supplier note's error reaches the caller. The
+        // connection is a customer's, so the errors are the missing procedures'.
+        auto b = baglan(false, false);
         m_tdb->execAdmin(u"ALTER FUNCTION ap_getstokbilgi(text) RENAME TO ap_getstokbilgi_yok"_s);
         m_tdb->execAdmin(
             u"ALTER FUNCTION ap_tedarikcistokaciklama(text, boolean) RENAME TO ap_tedarikci_yok"_s);
