@@ -3,6 +3,7 @@
 #include "catalogue/IzgaraKodlari.h"
 #include "catalogue/SonucModeli.h"
 #include "config/QivHata.h"
+#include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "session/TProgramUser.h"
 #include "ui/BicimDeseni.h"
@@ -64,7 +65,9 @@ QString SonucIpuclari::MusteriSiparisOzeti(Baglanti &baglanti, const QString &st
 {
     if (!kullanici.PlasiyerOturumu())
         return {};
-    Sorgu q(baglanti, kMusteriOzeti);
+    // A server that binds sessions shows a representative only his own customers' order lines; the
+    // total over every customer comes from its procedure.
+    Sorgu q(baglanti, baglanti.oturumaBagli() ? u"EXEC ap_MusteriSiparisOzeti :STOKKODU"_s : kMusteriOzeti);
     q.bagla(u"STOKKODU"_s, stokKodu);
     q.ac();
     if (q.bosMu())

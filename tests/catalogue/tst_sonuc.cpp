@@ -90,8 +90,9 @@ QVariant bos()
 }
 
 // Products of the test's own (the made-up word KORVEL) with stock, notes, supplier stock and
-// open ERP order lines (the customer's are SNCCARI's); the customer SNCCARI and his representative
-// SNCPLS, restricted to his own customers.
+// open ERP order lines (customer orders of SNCCARI and of B0002, who is not SNCPLS's); the customer
+// SNCCARI and his representative SNCPLS, restricted to his own customers: the order hint still sums
+// every customer's lines.
 const auto kFikstur = uR"SQL(
 INSERT INTO tb_carisabit (cari_kod, cari_isim, plasiyer_kodu) VALUES ('SNCCARI', 'KORVEL OTO', 'SNCPLS');
 INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_adi, plasiyer_kodu, kullanici_tipi, plskisit)
@@ -110,7 +111,8 @@ INSERT INTO tblsipatra (stok_kodu, sthar_gckod, sthar_htur, sube_kodu, sthar_tar
     ('SNC-0001', 'G', 'H', 1, '2024-06-01 00:00:00', 4, 0, NULL, ''),
     ('SNC-0001', 'G', 'K', 0, '2024-07-01 00:00:00', 4, 0, NULL, ''),
     ('SNC-0001', 'G', 'H', 0, '2024-08-01 00:00:00', 4, 0, 'P', ''),
-    ('SNC-0001', 'C', 'H', 0, '2024-02-02 00:00:00', 5, 2, NULL, 'SNCCARI');
+    ('SNC-0001', 'C', 'H', 0, '2024-02-02 00:00:00', 5, 2, NULL, 'SNCCARI'),
+    ('SNC-0001', 'C', 'H', 0, '2024-02-03 00:00:00', 10, 0, NULL, 'B0002');
 )SQL"_s;
 
 QString aramaDeyimi()
@@ -660,7 +662,7 @@ private Q_SLOTS:
         // The hints that look things up, for a representative.
         const QString durum = u"grdAramaViewStokDurumu"_s;
         QCOMPARE(p.izgara->ipucu(p.hucre(0, durum)),
-                 u"Siparis Tarihi:05.03.2024 10:30:00 7 Adet\nMüşteri Siparişi :3 Adet"_s);
+                 u"Siparis Tarihi:05.03.2024 10:30:00 7 Adet\nMüşteri Siparişi :13 Adet"_s);
         QCOMPARE(p.izgara->ipucu(p.hucre(1, durum)), QString());
         QCOMPARE(p.izgara->ipucu(p.hucre(0, u"grdAramaViewStokNot"_s)), u"Çift taraflı değiştiriniz."_s);
         QCOMPARE(p.izgara->ipucu(p.hucre(1, u"grdAramaViewStokNot"_s)), QString());

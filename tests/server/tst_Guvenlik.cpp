@@ -48,7 +48,7 @@ public:
             return q.lastError().databaseText().isEmpty() ? q.lastError().text()
                                                           : q.lastError().databaseText();
         if (sonuc)
-            *sonuc = q;
+            *sonuc = std::move(q);
         return {};
     }
 

@@ -2,7 +2,7 @@
 -- dates (the whole end day included), newest first. With a representative code only that
 -- representative's own searches and those of the customers assigned to him; with null, everyone's.
 -- For representatives and head office only; a representative with a customer restriction always
--- gets his own code's rows.
+-- gets his own rows: his searches (logged under his login code) and his customers'.
 CREATE OR REPLACE FUNCTION ap_aramasorgulama(plakodu text, bastarih timestamp, bittarih timestamp)
 RETURNS TABLE (kullid varchar(35), cari_isim varchar(100), zamani timestamp, kisit1 text, sonuc integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
@@ -17,7 +17,8 @@ BEGIN
       LEFT JOIN tb_carisabit c ON c.cari_kod = a.kullid
      WHERE a.zamani >= coalesce($2, '-infinity'::timestamp)
        AND a.zamani < coalesce($3::date + 1, 'infinity'::timestamp)
-       AND (kod IS NULL OR a.kullid = kod OR c.plasiyer_kodu = kod)
+       AND (kod IS NULL OR a.kullid = kod OR c.plasiyer_kodu = kod
+            OR (qiv_guvenlik.kisit(k) <> '' AND a.kullid = k.giris_kodu))
      ORDER BY a.zamani DESC, a.id DESC;
 END
 $$;
