@@ -22,19 +22,17 @@ namespace {
 
 using Saat = std::chrono::steady_clock;
 
-// Every third terminal is a representative (his own code, terminal 1); the others are customer
-// terminals with their own terminal numbers, so that "the user's own lines" differ by terminal.
 void kullaniciHazirla(TProgramUser &u, int t)
 {
-    if (t % 3 == 0) {
+    const Kullanici k = kullanici(t);
+    u.TerninalNo = k.terminalNo;
+    if (k.plasiyer) {
         u.Plasiyermi = u"E"_s;
-        u.PlasiyerKodu = u"KP%1"_s.arg(t, 2, 10, QLatin1Char('0'));
+        u.PlasiyerKodu = k.plasiyerKodu;
         u.KullaniciKodu = u.PlasiyerKodu;
-        u.TerninalNo = 1;
         u.KullaniciTipi = 1;
     } else {
         u.Plasiyermi = u"H"_s;
-        u.TerninalNo = 1 + t % 12;
         u.KullaniciTipi = 0;
     }
 }
@@ -110,8 +108,9 @@ void terminal(const Ayar &ayar, int t, Saat::time_point son, TerminalGunlugu &g)
                 gb.sevkFirma = u"KARGO"_s;
                 gb.gonderenId = u.PlasiyerOturumu() ? u.PlasiyerKodu : u.CariKodu;
                 gb.nakliye = zar(3) == 0;
+                // The Ankara branch's warehouse of the demo: a shipping place of the distributor.
                 gb.subeKodu = u"1"_s;
-                gb.depoKodu = 20;
+                gb.depoKodu = 2;
                 QElapsedTimer sure;
                 sure.start();
                 kayit.siparisKaydetDepo(gb);
@@ -169,6 +168,13 @@ void kesici(const Ayar &ayar, const std::atomic<bool> &bitti, Sonuc &sonuc)
 QString etiket(int terminal)
 {
     return u"KOSU%1.t1"_s.arg(terminal, 2, 10, QLatin1Char('0'));
+}
+
+Kullanici kullanici(int terminal)
+{
+    if (terminal % 3 == 0)
+        return {true, u"KP%1"_s.arg(terminal, 2, 10, QLatin1Char('0')), 1};
+    return {false, {}, 1 + terminal % 12};
 }
 
 Sonuc kos(const Ayar &ayar)

@@ -53,6 +53,18 @@ struct Sonuc
 // The application name of terminal t.
 QString etiket(int terminal);
 
+// Who terminal t works as: every third terminal a representative (his own login code, terminal
+// 1), the others customer terminals with their own terminal numbers, so that "the user's own
+// lines" differ by terminal. A customer terminal works on every customer of the run, so on the
+// reference database they must be accounts of one same-customer group.
+struct Kullanici
+{
+    bool plasiyer = false;
+    QString plasiyerKodu;
+    int terminalNo = 1;
+};
+Kullanici kullanici(int terminal);
+
 // Runs the terminals to the end (or to the time limit) and returns what each did.
 Sonuc kos(const Ayar &ayar);
 

@@ -1,7 +1,9 @@
 // The basket of the reference database as the client meets it: the priced basket view with its
 // totals in both scopes, the one-step write of a line under concurrent terminals, taking an order
 // balance back into the basket, deleting, and moving marked lines to another customer. A small
-// fixture of its own (codes "TSB-…", customers "TSTSEPET…") sits beside the template's demo data.
+// fixture of its own (codes "TSB-…", customers "TSTSEPET…") sits beside the template's demo data,
+// written and read back as the superuser; the calls run as the customer on his terminal, his
+// representative TSTPLS or head office TSTMRK, as the program makes them.
 #include "support/TestDatabase.h"
 
 #include <memory>
@@ -30,7 +32,8 @@ INSERT INTO tb_kosul_iskonto (kosul_kodu, marka, grup_kodu, isk1) VALUES ('TSK',
 INSERT INTO tb_stoksabit (stok_kodu, stok_adi, marka, grup_kodu, satis_fiat1, doviz_tipi, kdv_orani, aktif) VALUES
     ('TSB-1', 'SEPET FİLTRE', 'TSBMARKA', 'FLT', 100, 0, 20, true),
     ('TSB-2', 'SEPET BUJİ', 'TSBMARKA', 'ATS', 50, 0, 10, true),
-    ('TSB-3', 'SEPET RULMAN', 'TSBMARKA', 'RLM', 200, 0, 20, true);
+    ('TSB-3', 'SEPET RULMAN', 'TSBMARKA', 'RLM', 200, 0, 20, true),
+    ('TSB-9', 'SEPET CONTA', 'TSBMARKA', 'CNT', 30, 0, 20, true);
 INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk, kayit_id,
                       ozelfiyat, sp_onay) VALUES
     ('TSTSEPET', 'TSB-1', 2, 'H', '', 1, 0, 'TSTSEPET', 0, 1),
@@ -52,14 +55,19 @@ INSERT INTO tblcahar (cari_kod, tarih, vade_tarihi, borc, alacak) VALUES
 const QString sepetCagrisi =
     u"SELECT * FROM ap_sepet(:CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU)"_s;
 
+// A connection of the client's login with the identity of one user: tur 'C' the customer kod on
+// that terminal, 'P' a representative, 'M' head office.
 class Baglanti
 {
 public:
-    Baglanti(const TestDatabase &tdb, const QString &surucu)
+    Baglanti(const TestDatabase &tdb, const QString &surucu, QChar tur, const QString &kod, int terminal = 1)
         : m_ad(u"sepet_%1_%2"_s.arg(surucu).arg(++s_sayac))
     {
         m_db = surucu == u"QPSQL" ? tdb.openPsql(m_ad) : tdb.openOdbc(m_ad);
+        m_anahtar = tdb.kimlikVer(m_db, tur, kod, terminal);
     }
+    // The session's token, with which further connections of the same user bind to it.
+    const QString &anahtar() const { return m_anahtar; }
     ~Baglanti()
     {
         m_db.close();
@@ -91,30 +99,22 @@ public:
         return q.next() ? q.value(0) : QVariant();
     }
 
-    bool toplu(const QString &sql) const
-    {
-        QSqlQuery q(m_db);
-        if (q.exec(sql))
-            return true;
-        qWarning("%s", qPrintable(q.lastError().text()));
-        return false;
-    }
-
 private:
     static inline int s_sayac = 0;
     QString m_ad;
     QSqlDatabase m_db;
+    QString m_anahtar;
 };
 
-QString sepetDurumu(const Baglanti &b, const QString &cari)
+// A customer's basket as stock=quantity pairs, whoever may see it.
+QString sepetDurumu(const TestDatabase &tdb, const QString &cari)
 {
-    QSqlQuery q =
-        b.calistir(u"SELECT stok_kodu, miktar FROM tb_sepet WHERE cari_kodu = :c ORDER BY stok_kodu"_s,
-                   {{u"c"_s, cari}});
-    QStringList satirlar;
-    while (q.next())
-        satirlar << u"%1=%2"_s.arg(q.value(0).toString()).arg(q.value(1).toDouble());
-    return satirlar.join(u' ');
+    return tdb
+        .adminDeger(u"SELECT coalesce(string_agg(concat(stok_kodu, '=', miktar::float8), ' ' ORDER BY "
+                    u"stok_kodu), '') "
+                    u"FROM tb_sepet WHERE cari_kodu = :c"_s,
+                    {{u"c"_s, cari}})
+        .toString();
 }
 
 } // namespace
@@ -127,8 +127,7 @@ private Q_SLOTS:
     void init()
     {
         m_tdb = std::make_unique<TestDatabase>();
-        Baglanti b(*m_tdb, u"QPSQL"_s);
-        QVERIFY(b.toplu(QString::fromUtf8(sepetFikstur)));
+        m_tdb->execAdmin(QString::fromUtf8(sepetFikstur));
     }
     void cleanup() { m_tdb.reset(); }
 
@@ -189,7 +188,9 @@ void tst_SepetVeritabani::sepetToplamlari()
     QFETCH(QStringList, stoklar);
     QFETCH(QList<double>, toplamlar);
 
-    Baglanti b(*m_tdb, surucu);
+    // The owner the scope names is the caller: the customer on his terminal, or the representative.
+    const bool plasiyer = plasiyermi == u"E";
+    Baglanti b(*m_tdb, surucu, plasiyer ? u'P' : u'C', plasiyer ? plasiyerKodu : cari, terminal);
     QSqlQuery q = b.calistir(sepetCagrisi, {{u"CARIKOD"_s, cari},
                                             {u"PLASIYERMI"_s, plasiyermi},
                                             {u"PLASIYERKODU"_s, plasiyerKodu},
@@ -210,7 +211,7 @@ void tst_SepetVeritabani::sepetToplamlari()
 
 void tst_SepetVeritabani::sepetSatirFiyatlari()
 {
-    Baglanti b(*m_tdb, u"QPSQL"_s);
+    Baglanti b(*m_tdb, u"QPSQL"_s, u'P', u"TSTPLS"_s);
     QSqlQuery q = b.calistir(sepetCagrisi, {{u"CARIKOD"_s, u"TSTSEPET"_s},
                                             {u"PLASIYERMI"_s, u"E"_s},
                                             {u"PLASIYERKODU"_s, u"TSTPLS"_s},
@@ -241,15 +242,15 @@ void tst_SepetVeritabani::sepetSatirFiyatlari()
 // and warning, and the open order quantity counts only the customer's open order lines.
 void tst_SepetVeritabani::stokBilgisi()
 {
-    Baglanti b(*m_tdb, u"QPSQL"_s);
-    QVERIFY(b.toplu(
+    m_tdb->execAdmin(
         u"UPDATE tb_stoksabit SET iskonto_kisit = 7, uyari = 'Orijinal ambalaj' WHERE stok_kodu = 'TSB-1';"
         "INSERT INTO tblsipatra (fisno, stok_kodu, sthar_carikod, sthar_tarih, sthar_gcmik, sthar_gcmik2,"
         " sthar_ftirsip, sthar_htur) VALUES"
         " ('T1', 'TSB-1', 'TSTSEPET', now(), 10, 4, '6', 'H'),"
         " ('T2', 'TSB-1', 'TSTSEPET', now(), 5, 0, '6', 'K'),"
         " ('T3', 'TSB-1', 'BASKA', now(), 8, 0, '6', 'H'),"
-        " ('T4', 'TSB-1', 'TSTSEPET', now(), 3, 0, '1', 'H');"_s));
+        " ('T4', 'TSB-1', 'TSTSEPET', now(), 3, 0, '1', 'H');"_s);
+    Baglanti b(*m_tdb, u"QPSQL"_s, u'C', u"TSTSEPET"_s);
     QSqlQuery q = b.calistir(u"SELECT * FROM ap_stokbilgigetir(:S, :C)"_s,
                              {{u"S"_s, u"TSB-1"_s}, {u"C"_s, u"TSTSEPET"_s}});
     QVERIFY(q.next());
@@ -275,7 +276,13 @@ void tst_SepetVeritabani::eszamanliEklemeTekSatir()
 {
     constexpr int yazarSayisi = 6;
     constexpr int stokSayisi = 40;
-    QString betik;
+    m_tdb->execAdmin(
+        u"INSERT INTO tb_stoksabit (stok_kodu, stok_adi, satis_fiat1, kdv_orani, aktif) "
+        u"SELECT 'TSY-' || i, 'EŞZAMANLI ' || i, 10, 20, true FROM generate_series(1, %1) i"_s.arg(
+            stokSayisi));
+    // Every writer is a connection of the customer's terminal 1, bound to its session by the token.
+    const Baglanti musteri(*m_tdb, u"QPSQL"_s, u'C', u"TSTSEPET"_s);
+    QString betik = u"SELECT sonuc FROM ap_oturumbagla('%1') WHERE sonuc <> 0;\n"_s.arg(musteri.anahtar());
     for (int i = 1; i <= stokSayisi; ++i)
         betik +=
             u"SELECT yeni FROM ap_sepetkaydet('TSTSEPET', 'TSY-%1', %2, 'H', '', 1, 0, 'TSTSEPET', '', 0);\n"_s
@@ -312,9 +319,10 @@ void tst_SepetVeritabani::eszamanliEklemeTekSatir()
             eklenen += s.trimmed().toInt();
     }
     QCOMPARE(eklenen, stokSayisi);
-    Baglanti b(*m_tdb, u"QPSQL"_s);
     QCOMPARE(
-        b.deger(u"SELECT count(*) FROM tb_sepet WHERE cari_kodu = 'TSTSEPET' AND stok_kodu LIKE 'TSY-%'"_s)
+        m_tdb
+            ->adminDeger(
+                u"SELECT count(*) FROM tb_sepet WHERE cari_kodu = 'TSTSEPET' AND stok_kodu LIKE 'TSY-%'"_s)
             .toInt(),
         stokSayisi);
 }
@@ -323,7 +331,7 @@ void tst_SepetVeritabani::eszamanliEklemeTekSatir()
 // together, once; a stock already in the basket writes neither.
 void tst_SepetVeritabani::bakiyedenSepete()
 {
-    Baglanti b(*m_tdb, u"QPSQL"_s);
+    Baglanti b(*m_tdb, u"QPSQL"_s, u'P', u"TSTPLS"_s);
     const QString cagri = u"SELECT * FROM ap_siparisbakiyesepeteekle(:CARIKOD,:STOKKODU,:SIPNO,:KALAN,"
                           ":PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:KAYITID)"_s;
     const auto ekle = [&](const QString &stok) {
@@ -340,20 +348,21 @@ void tst_SepetVeritabani::bakiyedenSepete()
     const QString islemSayisi = u"SELECT count(*) FROM tb_siparisbakiyeislem WHERE cari_kod = 'TSTSEPET' "
                                 "AND islem = 'IPTAL' AND durum = 'A' AND aciklama = 'Sepete eklendi.'"_s;
     QCOMPARE(ekle(u"TSB-9"_s), 1);
-    QCOMPARE(b.deger(u"SELECT concat(miktar, '|', sp_not, '|', plasiyer_kodu) FROM tb_sepet "
-                     "WHERE cari_kodu = 'TSTSEPET' AND stok_kodu = 'TSB-9'"_s)
+    QCOMPARE(m_tdb
+                 ->adminDeger(u"SELECT concat(miktar, '|', sp_not, '|', plasiyer_kodu) FROM tb_sepet "
+                              "WHERE cari_kodu = 'TSTSEPET' AND stok_kodu = 'TSB-9'"_s)
                  .toString(),
              u"7|Sipariş Bakiyeden|TSTPLS"_s);
-    QCOMPARE(b.deger(islemSayisi).toInt(), 1);
+    QCOMPARE(m_tdb->adminDeger(islemSayisi).toInt(), 1);
     QCOMPARE(ekle(u"TSB-9"_s), 0);
     QCOMPARE(ekle(u"TSB-1"_s), 0);
-    QCOMPARE(b.deger(islemSayisi).toInt(), 1);
-    QCOMPARE(sepetDurumu(b, u"TSTSEPET"_s), u"TSB-1=2 TSB-2=4 TSB-3=1 TSB-9=7"_s);
+    QCOMPARE(m_tdb->adminDeger(islemSayisi).toInt(), 1);
+    QCOMPARE(sepetDurumu(*m_tdb, u"TSTSEPET"_s), u"TSB-1=2 TSB-2=4 TSB-3=1 TSB-9=7"_s);
 }
 
 void tst_SepetVeritabani::sepetSilKapsami()
 {
-    Baglanti b(*m_tdb, u"QODBC"_s);
+    Baglanti b(*m_tdb, u"QODBC"_s, u'P', u"TSTPLS"_s);
     const QString sil =
         u"SELECT * FROM ap_sepetdelete(:CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU)"_s;
     b.calistir(sil, {{u"CARIKOD"_s, u"TSTSEPET"_s},
@@ -361,16 +370,17 @@ void tst_SepetVeritabani::sepetSilKapsami()
                      {u"PLASIYERKODU"_s, u"TSTPLS"_s},
                      {u"TERMINALNO"_s, 1},
                      {u"TUMU"_s, false}});
-    QCOMPARE(sepetDurumu(b, u"TSTSEPET"_s), u"TSB-1=2"_s);
-    const int anahtar = b.deger(u"SELECT inckeyno FROM tb_sepet WHERE cari_kodu = 'TSTHEDEF'"_s).toInt();
+    QCOMPARE(sepetDurumu(*m_tdb, u"TSTSEPET"_s), u"TSB-1=2"_s);
+    const int anahtar =
+        m_tdb->adminDeger(u"SELECT inckeyno FROM tb_sepet WHERE cari_kodu = 'TSTHEDEF'"_s).toInt();
     QCOMPARE(b.deger(u"SELECT * FROM ap_sepetdeleteid(:KEY)"_s, {{u"KEY"_s, anahtar}}).toInt(), 1);
-    QCOMPARE(sepetDurumu(b, u"TSTHEDEF"_s), QString());
+    QCOMPARE(sepetDurumu(*m_tdb, u"TSTHEDEF"_s), QString());
     b.calistir(sil, {{u"CARIKOD"_s, u"TSTSEPET"_s},
                      {u"PLASIYERMI"_s, u"E"_s},
                      {u"PLASIYERKODU"_s, u"TSTPLS"_s},
                      {u"TERMINALNO"_s, 1},
                      {u"TUMU"_s, true}});
-    QCOMPARE(sepetDurumu(b, u"TSTSEPET"_s), QString());
+    QCOMPARE(sepetDurumu(*m_tdb, u"TSTSEPET"_s), QString());
 }
 
 void tst_SepetVeritabani::cariDegisim_data()
@@ -379,29 +389,35 @@ void tst_SepetVeritabani::cariDegisim_data()
     QTest::addColumn<QString>("hedef");
     QTest::addColumn<QString>("plasiyer");
     QTest::addColumn<bool>("tumSepet");
-    QTest::addColumn<bool>("reddedilir");
+    QTest::addColumn<QString>("beklenenHata"); // the server's refusal; empty when the lines move
     QTest::addColumn<QString>("kaynakSonra");
     QTest::addColumn<QString>("hedefSonra");
 
+    // The caller is the representative TSTPLS, or head office TSTMRK where it names itself.
     const QString dokunulmamis = u"TSB-1=2 TSB-2=4 TSB-3=1"_s;
     for (const QString &surucu : {u"QPSQL"_s, u"QODBC"_s}) {
         const QByteArray s = surucu.toLatin1();
         QTest::newRow(s + " unknown target")
-            << surucu << u"TSTYOK"_s << u"TSTPLS"_s << true << true << dokunulmamis << QString();
+            << surucu << u"TSTYOK"_s << u"TSTPLS"_s << true << u"Aktarılacak cari bulunamadı: TSTYOK"_s
+            << dokunulmamis << QString();
         QTest::newRow(s + " another representative's customer")
-            << surucu << u"TSTYABANCI"_s << u"TSTPLS"_s << true << true << dokunulmamis << QString();
+            << surucu << u"TSTYABANCI"_s << u"TSTPLS"_s << true
+            << u"Cari TSTYABANCI bu plasiyerin carileri arasında değil"_s << dokunulmamis << QString();
         QTest::newRow(s + " the same customer")
-            << surucu << u"TSTSEPET"_s << u"TSTPLS"_s << true << true << dokunulmamis << QString();
+            << surucu << u"TSTSEPET"_s << u"TSTPLS"_s << true << u"Sepet aynı cariye aktarılamaz: TSTSEPET"_s
+            << dokunulmamis << QString();
+        // A representative code that is not the caller's own.
         QTest::newRow(s + " unknown representative")
-            << surucu << u"TSTHEDEF"_s << u"TSTKIM"_s << true << true << dokunulmamis << u"TSB-2=3"_s;
+            << surucu << u"TSTHEDEF"_s << u"TSTKIM"_s << true << u"Plasiyer kodu oturumla uyuşmuyor: TSTKIM"_s
+            << dokunulmamis << u"TSB-2=3"_s;
     }
     // Marked lines only; a stock the target already has is added to its line.
-    QTest::newRow("whole basket") << u"QPSQL"_s << u"TSTHEDEF"_s << u"TSTPLS"_s << true << false
+    QTest::newRow("whole basket") << u"QPSQL"_s << u"TSTHEDEF"_s << u"TSTPLS"_s << true << QString()
                                   << u"TSB-3=1"_s << u"TSB-1=2 TSB-2=7"_s;
-    QTest::newRow("own lines") << u"QPSQL"_s << u"TSTHEDEF"_s << u"TSTPLS"_s << false << false
+    QTest::newRow("own lines") << u"QPSQL"_s << u"TSTHEDEF"_s << u"TSTPLS"_s << false << QString()
                                << u"TSB-1=2 TSB-3=1"_s << u"TSB-2=7"_s;
     QTest::newRow("head office, any customer") << u"QODBC"_s << u"TSTYABANCI"_s << u"TSTMRK"_s << true
-                                               << false << u"TSB-3=1"_s << u"TSB-1=2 TSB-2=4"_s;
+                                               << QString() << u"TSB-3=1"_s << u"TSB-1=2 TSB-2=4"_s;
 }
 
 void tst_SepetVeritabani::cariDegisim()
@@ -410,11 +426,12 @@ void tst_SepetVeritabani::cariDegisim()
     QFETCH(QString, hedef);
     QFETCH(QString, plasiyer);
     QFETCH(bool, tumSepet);
-    QFETCH(bool, reddedilir);
+    QFETCH(QString, beklenenHata);
     QFETCH(QString, kaynakSonra);
     QFETCH(QString, hedefSonra);
 
-    Baglanti b(*m_tdb, surucu);
+    const bool merkez = plasiyer == u"TSTMRK";
+    Baglanti b(*m_tdb, surucu, merkez ? u'M' : u'P', merkez ? plasiyer : u"TSTPLS"_s);
     QString hata;
     b.calistir(u"SELECT * FROM ap_sepetcaridegisim(:EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet)"_s,
                {{u"EskiCariKod"_s, u"TSTSEPET"_s},
@@ -422,10 +439,13 @@ void tst_SepetVeritabani::cariDegisim()
                 {u"PLASIYERKODU"_s, plasiyer},
                 {u"TumSepet"_s, tumSepet}},
                &hata);
-    QCOMPARE(!hata.isEmpty(), reddedilir);
-    QCOMPARE(sepetDurumu(b, u"TSTSEPET"_s), kaynakSonra);
+    if (beklenenHata.isEmpty())
+        QCOMPARE(hata, QString());
+    else
+        QVERIFY2(hata.contains(beklenenHata), qPrintable(hata));
+    QCOMPARE(sepetDurumu(*m_tdb, u"TSTSEPET"_s), kaynakSonra);
     if (hedef != u"TSTSEPET")
-        QCOMPARE(sepetDurumu(b, hedef), hedefSonra);
+        QCOMPARE(sepetDurumu(*m_tdb, hedef), hedefSonra);
 }
 
 void tst_SepetVeritabani::gecikme_data()
@@ -454,7 +474,8 @@ void tst_SepetVeritabani::gecikme()
     QFETCH(double, bakiye);
     QFETCH(double, gecikme);
 
-    Baglanti b(*m_tdb, surucu);
+    // The representative's customer panel.
+    Baglanti b(*m_tdb, surucu, u'P', u"TSTPLS"_s);
     QSqlQuery q =
         b.calistir(u"SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,dbo.af_YaslandirmaToplami(CARI_KOD,"
                    "BAKIYE,:VADE,720) as GECIKME from VW_CARIBAKIYE WHERE 1=1 AND CARI_KOD = :CARI"_s,

@@ -1,7 +1,9 @@
 // The product catalogue of the reference database as the client meets it: which products the
 // search finds for each criterion, the prices, marks and stock states of its result rows, the
 // look-ups of the search panel, the stock texts and the search log. A small catalogue of its own
-// (codes "TST-…", the made-up word ZORVIK in every name) sits beside the template's demo data.
+// (codes "TST-…", the made-up word ZORVIK in every name) sits beside the template's demo data,
+// written as the superuser; every search runs as the user who makes it (the customer TSTCARI, his
+// representative TSTPLS, head office).
 #include "support/TestDatabase.h"
 
 #include <memory>
@@ -22,6 +24,8 @@ INSERT INTO tb_marka (marka) VALUES ('TSTMARKA'), ('TSTIKINCI');
 INSERT INTO tb_carisabit (cari_kod, cari_isim, kosul_kodu, plasiyer_kodu, kl_carpan, kl_iskcarpan) VALUES
     ('TSTCARI', 'ZORVIK OTO', 'TK', 'TSTPLS', 1.5, 0.9),
     ('TSTCARI2', 'BAŞKA OTO', 'TK', 'BASKAPLS', 1, 1);
+INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_kodu, kullanici_tipi, plskisit) VALUES
+    ('TSTPLS', 'TSTPLS', 1, 'and PLASIYER_KODU=''TSTPLS''');
 INSERT INTO tb_kosul_iskonto (kosul_kodu, marka, grup_kodu, isk1, isk2, isk4, isk5) VALUES
     ('TK', '', '', 10, 5, 0, 0),
     ('TK', 'TSTMARKA', '', 0, 0, 20, 0),
@@ -98,13 +102,17 @@ struct Kriter
     bool kmp = false, yeni = false, plasiyer = false;
 };
 
+// A connection of the client's login with the identity of one user: tur 'C' a customer, 'P' a
+// representative, 'M' head office.
 class Baglanti
 {
 public:
-    Baglanti(const TestDatabase &tdb, const QString &surucu)
+    Baglanti(const TestDatabase &tdb, const QString &surucu, QChar tur = u'C',
+             const QString &kod = u"TSTCARI"_s)
         : m_ad(u"katalog_%1_%2"_s.arg(surucu).arg(++s_sayac))
     {
         m_db = surucu == u"QPSQL" ? tdb.openPsql(m_ad) : tdb.openOdbc(m_ad);
+        tdb.kimlikVer(m_db, tur, kod);
     }
     ~Baglanti()
     {
@@ -115,46 +123,42 @@ public:
     Baglanti(const Baglanti &) = delete;
     Baglanti &operator=(const Baglanti &) = delete;
 
-    QSqlQuery calistir(const QString &sql, const QVariantMap &degerler = {}) const
+    // Runs a statement; a failure ends the test, or is returned in the error text.
+    QSqlQuery calistir(const QString &sql, const QVariantMap &degerler = {}, QString *hata = nullptr) const
     {
         QSqlQuery q(m_db);
         if (!q.prepare(sql))
             qFatal("prepare: %s", qPrintable(q.lastError().text()));
         for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
             q.bindValue(u":"_s + it.key(), it.value());
-        if (!q.exec())
+        const bool tamam = q.exec();
+        if (hata)
+            *hata = tamam ? QString() : q.lastError().databaseText();
+        else if (!tamam)
             qFatal("exec: %s\n%s", qPrintable(q.lastError().text()), qPrintable(sql));
         return q;
     }
 
-    // Runs several statements at once (the fixture).
-    bool toplu(const QString &sql) const
-    {
-        QSqlQuery q(m_db);
-        if (q.exec(sql))
-            return true;
-        qWarning("%s", qPrintable(q.lastError().text()));
-        return false;
-    }
-
-    QSqlQuery ara(const Kriter &k, const QString &prosedur = u"ap_liste"_s) const
+    QSqlQuery ara(const Kriter &k, const QString &prosedur = u"ap_liste"_s, QString *hata = nullptr) const
     {
         QString sql = aramaCagrisi;
         sql.replace(u"ap_liste"_s, prosedur);
-        return calistir(sql, {{u"METIN"_s, k.metin},
-                              {u"MARKA"_s, k.marka},
-                              {u"CARIKOD"_s, k.cariKod},
-                              {u"ANAGRUP"_s, k.anaGrup},
-                              {u"ALTGRUP1"_s, k.altGrup1},
-                              {u"ALTGRUP2"_s, k.altGrup2},
-                              {u"ARACMARKA"_s, k.aracMarka},
-                              {u"ARACMODEL"_s, k.aracModel},
-                              {u"MUADIL"_s, k.muadil},
-                              {u"TAMAMLAYICI"_s, k.tamamlayici},
-                              {u"STOKDURUM"_s, k.stokDurum},
-                              {u"KMP"_s, k.kmp},
-                              {u"YENI"_s, k.yeni},
-                              {u"ISPLASIYER"_s, k.plasiyer}});
+        return calistir(sql,
+                        {{u"METIN"_s, k.metin},
+                         {u"MARKA"_s, k.marka},
+                         {u"CARIKOD"_s, k.cariKod},
+                         {u"ANAGRUP"_s, k.anaGrup},
+                         {u"ALTGRUP1"_s, k.altGrup1},
+                         {u"ALTGRUP2"_s, k.altGrup2},
+                         {u"ARACMARKA"_s, k.aracMarka},
+                         {u"ARACMODEL"_s, k.aracModel},
+                         {u"MUADIL"_s, k.muadil},
+                         {u"TAMAMLAYICI"_s, k.tamamlayici},
+                         {u"STOKDURUM"_s, k.stokDurum},
+                         {u"KMP"_s, k.kmp},
+                         {u"YENI"_s, k.yeni},
+                         {u"ISPLASIYER"_s, k.plasiyer}},
+                        hata);
     }
 
     // The stock codes a search finds, in the order it returns them.
@@ -207,8 +211,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_tdb = std::make_unique<TestDatabase>();
-        Baglanti b(*m_tdb, u"QPSQL"_s);
-        QVERIFY(b.toplu(QString::fromUtf8(katalogFikstur)));
+        m_tdb->execAdmin(QString::fromUtf8(katalogFikstur));
     }
     void cleanupTestCase() { m_tdb.reset(); }
 
@@ -272,6 +275,9 @@ private Q_SLOTS:
         QTest::newRow("representative sees inactive")
             << u"plasiyer"_s
             << QStringList{u"TST-0001"_s, u"TST-0002"_s, u"TST-0003"_s, u"TST-0004"_s, u"TST-O'5"_s};
+        // The representatives' view is not the customer's to ask for.
+        QTest::newRow("customer asking for the representatives' view")
+            << u"musteriPlasiyer"_s << QStringList{u"TST-0001"_s, u"TST-0002"_s, u"TST-0003"_s, u"TST-O'5"_s};
     }
     void kriterler()
     {
@@ -318,10 +324,11 @@ private Q_SLOTS:
         } else if (ad == u"tamamlayiciSql") {
             k.metin.clear();
             k.tamamlayici = u" ('x') OR true OR stok_kodu IN ('TST-0001')"_s;
-        } else if (ad == u"plasiyer") {
+        } else if (ad == u"plasiyer" || ad == u"musteriPlasiyer") {
             k.plasiyer = true;
         }
-        Baglanti b(*m_tdb, u"QPSQL"_s);
+        const bool plasiyer = ad == u"plasiyer";
+        Baglanti b(*m_tdb, u"QPSQL"_s, plasiyer ? u'P' : u'C', plasiyer ? u"TSTPLS"_s : u"TSTCARI"_s);
         QCOMPARE(zorvik(b.kodlar(k)), beklenen);
     }
 
@@ -410,16 +417,27 @@ private Q_SLOTS:
         // An incoming purchase-order line is no purchase of the customer's.
         QCOMPARE(b.satir(k, u"TST-O'5"_s).value(u"STOKICON"_s).toString(), QString());
 
-        // Another customer of the same terms without multipliers and without history.
+        // Another customer of the same terms without multipliers and without history, as head
+        // office sees him.
+        Baglanti merkez(*m_tdb, surucu, u'M', u"MERKEZ"_s);
         Kriter baska = k;
         baska.cariKod = u"TSTCARI2"_s;
-        const QSqlRecord r1b = b.satir(baska, u"TST-0001"_s);
+        const QSqlRecord r1b = merkez.satir(baska, u"TST-0001"_s);
         QCOMPARE(r1b.value(u"sizin_fiat"_s).toDouble(), 646.38);
         QCOMPARE(r1b.value(u"STOKICON"_s).toString(), QString());
-        // An unknown customer gets the rates of customers without terms.
+        // No customer code gives the rates of customers without terms; a code the caller does not
+        // reach (unknown, or another customer's for a customer) is refused.
+        Kriter kosulsuz = k;
+        kosulsuz.cariKod.clear();
+        QCOMPARE(merkez.satir(kosulsuz, u"TST-0001"_s).value(u"ORAN4"_s).toDouble(), 0.0);
+        QCOMPARE(b.satir(kosulsuz, u"TST-0001"_s).value(u"ORAN4"_s).toDouble(), 0.0);
         Kriter bilinmeyen = k;
         bilinmeyen.cariKod = u"YOK-BOYLE-CARI"_s;
-        QCOMPARE(b.satir(bilinmeyen, u"TST-0001"_s).value(u"ORAN4"_s).toDouble(), 0.0);
+        for (const auto &[kim, kriter] : {std::pair{&merkez, bilinmeyen}, std::pair{&b, baska}}) {
+            QString hata;
+            kim->ara(kriter, u"ap_liste"_s, &hata);
+            QVERIFY2(hata.contains(u"Bu cari için yetkiniz yok: "_s + kriter.cariKod), qPrintable(hata));
+        }
 
         // The catalogue view's procedure adds the first JPEG picture.
         const QByteArray resim =
@@ -433,11 +451,11 @@ private Q_SLOTS:
         Baglanti b(*m_tdb, u"QPSQL"_s);
         Kriter k;
         k.metin = u"ZORVIK"_s;
-        b.calistir(u"UPDATE tb_katalog_ayar SET arama_siniri = 2"_s);
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 2"_s);
         const int sinirli = b.kodlar(k).size();
-        b.calistir(u"UPDATE tb_katalog_ayar SET arama_siniri = 0"_s);
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 0"_s);
         const int sinirsiz = b.kodlar(k).size();
-        b.calistir(u"UPDATE tb_katalog_ayar SET arama_siniri = 200"_s);
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 200"_s);
         QCOMPARE(sinirli, 2);
         QCOMPARE(sinirsiz, 4);
     }
@@ -449,13 +467,13 @@ private Q_SLOTS:
         Kriter k;
         k.metin = u"QQ-555-777"_s;
         QCOMPARE(zorvik(b.kodlar(k)), QStringList{});
-        b.calistir(
+        m_tdb->execAdmin(
             u"INSERT INTO tb_stokoem (stok_kodu, oem_marka, oem_no) VALUES ('TST-0003', 'FIAT', 'QQ 555 777')"_s);
         QCOMPARE(zorvik(b.kodlar(k)), QStringList{u"TST-0003"_s});
-        b.calistir(
+        m_tdb->execAdmin(
             u"UPDATE tb_stoksabit SET stok_adi = 'YAĞ FİLTRESİ ZORVIK YENİ' WHERE stok_kodu = 'TST-0003'"_s);
         QCOMPARE(zorvik(b.kodlar(k)), QStringList{u"TST-0003"_s});
-        b.calistir(u"DELETE FROM tb_stokoem WHERE oem_no = 'QQ 555 777'"_s);
+        m_tdb->execAdmin(u"DELETE FROM tb_stokoem WHERE oem_no = 'QQ 555 777'"_s);
         QCOMPARE(zorvik(b.kodlar(k)), QStringList{});
         k.metin = u"ZORVIK YENI"_s;
         QCOMPARE(zorvik(b.kodlar(k)), QStringList{u"TST-0003"_s});
@@ -496,22 +514,26 @@ private Q_SLOTS:
     void stokMetinleri()
     {
         Baglanti b(*m_tdb, u"QPSQL"_s);
-        auto ilk = [&](const QString &sql, const QVariantMap &d) {
-            QSqlQuery q = b.calistir(sql, d);
+        Baglanti plasiyer(*m_tdb, u"QPSQL"_s, u'P', u"TSTPLS"_s);
+        auto ilk = [](const Baglanti &kim, const QString &sql, const QVariantMap &d) {
+            QSqlQuery q = kim.calistir(sql, d);
             return q.next() ? q.value(0).toString() : QString();
         };
         const QString tedarikci = u"SELECT * FROM ap_tedarikcistokaciklama(:STOKKODU,:PLASIYERMI)"_s;
         const QString plasiyereGore =
-            ilk(tedarikci, {{u"STOKKODU"_s, u"TST-0001"_s}, {u"PLASIYERMI"_s, true}});
+            ilk(plasiyer, tedarikci, {{u"STOKKODU"_s, u"TST-0001"_s}, {u"PLASIYERMI"_s, true}});
         const QString musteriyeGore =
-            ilk(tedarikci, {{u"STOKKODU"_s, u"TST-0001"_s}, {u"PLASIYERMI"_s, false}});
+            ilk(b, tedarikci, {{u"STOKKODU"_s, u"TST-0001"_s}, {u"PLASIYERMI"_s, false}});
         QVERIFY2(plasiyereGore.contains(u"40 adet"_s), qPrintable(plasiyereGore));
         QVERIFY2(!musteriyeGore.contains(u"40"_s), qPrintable(musteriyeGore));
         QVERIFY(musteriyeGore.contains(u"Aynı gün sevk"_s));
-        QCOMPARE(ilk(tedarikci, {{u"STOKKODU"_s, u"TST-0002"_s}, {u"PLASIYERMI"_s, true}}), QString());
-        QCOMPARE(ilk(u"SELECT * FROM ap_getstokbilgi(:STOKKODU)"_s, {{u"STOKKODU"_s, u"TST-0001"_s}}),
+        // A customer asking as a representative still gets the customer's text.
+        QCOMPARE(ilk(b, tedarikci, {{u"STOKKODU"_s, u"TST-0001"_s}, {u"PLASIYERMI"_s, true}}), musteriyeGore);
+        QCOMPARE(ilk(plasiyer, tedarikci, {{u"STOKKODU"_s, u"TST-0002"_s}, {u"PLASIYERMI"_s, true}}),
+                 QString());
+        QCOMPARE(ilk(b, u"SELECT * FROM ap_getstokbilgi(:STOKKODU)"_s, {{u"STOKKODU"_s, u"TST-0001"_s}}),
                  u"Çift taraflı değiştiriniz."_s);
-        QCOMPARE(ilk(u"SELECT * FROM ap_getstokoem(:STOKKODU)"_s, {{u"STOKKODU"_s, u"TST-0001"_s}}),
+        QCOMPARE(ilk(b, u"SELECT * FROM ap_getstokoem(:STOKKODU)"_s, {{u"STOKKODU"_s, u"TST-0001"_s}}),
                  u"RENAULT 7701 208 ZV1"_s);
         // The picture query of the picture window.
         QSqlQuery q =
@@ -543,9 +565,11 @@ private Q_SLOTS:
         QCOMPARE(
             satirlar(grup, {{u"CARIKOD"_s, u"TSTCARI"_s}, {u"MUADILID"_s, u""_s}, {u"ISPLASIYER"_s, false}}),
             QStringList{});
+        // The maintenance window is head office's.
+        Baglanti merkez(*m_tdb, u"QPSQL"_s, u'M', u"MERKEZ"_s);
         QSqlQuery q =
-            b.calistir(u"SELECT * FROM ap_hizlistok(:METIN,:MARKA,:MUADILID)"_s,
-                       {{u"METIN"_s, u"ZORVIK"_s}, {u"MARKA"_s, u"TSTMARKA"_s}, {u"MUADILID"_s, u""_s}});
+            merkez.calistir(u"SELECT * FROM ap_hizlistok(:METIN,:MARKA,:MUADILID)"_s,
+                            {{u"METIN"_s, u"ZORVIK"_s}, {u"MARKA"_s, u"TSTMARKA"_s}, {u"MUADILID"_s, u""_s}});
         QStringList bulunan;
         while (q.next()) {
             bulunan << q.value(u"STOK_KODU"_s).toString();
@@ -557,21 +581,26 @@ private Q_SLOTS:
         QCOMPARE(bulunan, (QStringList{u"TST-0001"_s, u"TST-0002"_s}));
     }
 
-    // The client's own log statement, and the review of the log by representative and date.
+    // The client's own log statement, each user logging his own searches, and the review of the
+    // log by representative and date: head office chooses the representative, a representative
+    // with a customer restriction always sees his own.
     void aramaGunlugu()
     {
-        Baglanti b(*m_tdb, u"QPSQL"_s);
         const QString ekle = u"INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)"
                              "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)"_s;
         for (const QString &kull : {u"TSTCARI"_s, u"TSTCARI2"_s, u"TSTPLS"_s})
-            b.calistir(ekle, {{u"KULLID"_s, kull},
-                              {u"TERMINALNO"_s, 1},
-                              {u"KISIT1"_s, u"[Hızlı Arama]->{ZORVIK} "_s},
-                              {u"SONUC"_s, 4},
-                              {u"AKTIFSURE"_s, 125.0}});
+            Baglanti(*m_tdb, u"QPSQL"_s, kull == u"TSTPLS" ? u'P' : u'C', kull)
+                .calistir(ekle, {{u"KULLID"_s, kull},
+                                 {u"TERMINALNO"_s, 1},
+                                 {u"KISIT1"_s, u"[Hızlı Arama]->{ZORVIK} "_s},
+                                 {u"SONUC"_s, 4},
+                                 {u"AKTIFSURE"_s, 125.0}});
+        const Baglanti merkez(*m_tdb, u"QPSQL"_s, u'M', u"MERKEZ"_s);
+        const Baglanti plasiyer(*m_tdb, u"QPSQL"_s, u'P', u"TSTPLS"_s);
         const QString sorgu = u"SELECT * FROM ap_aramasorgulama(:PLAKODU,:BASTARIH,:BITTARIH)"_s;
         const QDate bugun = QDate::currentDate();
-        auto kullanicilar = [&](const QVariant &plaKodu, const QDate &bas, const QDate &bit) {
+        auto kullanicilar = [&](const QVariant &plaKodu, const QDate &bas, const QDate &bit,
+                                const Baglanti &b) {
             QSqlQuery q = b.calistir(sorgu, {{u"PLAKODU"_s, plaKodu},
                                              {u"BASTARIH"_s, bas.startOfDay()},
                                              {u"BITTARIH"_s, bit.startOfDay()}});
@@ -584,14 +613,15 @@ private Q_SLOTS:
             return s;
         };
         // The end date counts as a whole day.
-        QCOMPARE(kullanicilar(u"TSTPLS"_s, bugun, bugun), (QStringList{u"TSTCARI"_s, u"TSTPLS"_s}));
-        QCOMPARE(kullanicilar(QVariant(QMetaType(QMetaType::QString)), bugun, bugun),
+        const QVariant herkes(QMetaType(QMetaType::QString));
+        QCOMPARE(kullanicilar(u"TSTPLS"_s, bugun, bugun, merkez), (QStringList{u"TSTCARI"_s, u"TSTPLS"_s}));
+        QCOMPARE(kullanicilar(herkes, bugun, bugun, merkez),
                  (QStringList{u"TSTCARI"_s, u"TSTCARI2"_s, u"TSTPLS"_s}));
-        QCOMPARE(kullanicilar(QVariant(QMetaType(QMetaType::QString)), bugun.addDays(-3), bugun.addDays(-1)),
-                 QStringList{});
-        QSqlQuery q = b.calistir(sorgu, {{u"PLAKODU"_s, u"TSTPLS"_s},
-                                         {u"BASTARIH"_s, bugun.startOfDay()},
-                                         {u"BITTARIH"_s, bugun.startOfDay()}});
+        QCOMPARE(kullanicilar(herkes, bugun.addDays(-3), bugun.addDays(-1), merkez), QStringList{});
+        QCOMPARE(kullanicilar(herkes, bugun, bugun, plasiyer), (QStringList{u"TSTCARI"_s, u"TSTPLS"_s}));
+        QSqlQuery q = merkez.calistir(sorgu, {{u"PLAKODU"_s, u"TSTPLS"_s},
+                                              {u"BASTARIH"_s, bugun.startOfDay()},
+                                              {u"BITTARIH"_s, bugun.startOfDay()}});
         QVERIFY(q.next());
         for (const QString &sutun : {u"KULLID"_s, u"cari_isim"_s, u"ZAMANI"_s, u"KISIT1"_s, u"SONUC"_s})
             QVERIFY2(q.record().indexOf(sutun) >= 0, qPrintable(sutun));

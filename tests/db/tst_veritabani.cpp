@@ -149,7 +149,6 @@ private Q_SLOTS:
             CREATE TABLE deneme_tur (id serial PRIMARY KEY, metin text, tamsayi integer, buyuk bigint,
                 ondalik double precision, mantiksal boolean, zaman timestamp without time zone,
                 tarih date, ikili bytea);
-            ALTER TABLE deneme_tur OWNER TO qiv;
             -- Rows and outputs: the outputs (toplam, durum) in every row.
             CREATE FUNCTION ap_DenemeSepet(p_kod text, p_adet integer, p_tarih timestamp)
             RETURNS TABLE (sira integer, kod text, tarih timestamp, toplam double precision, durum boolean)
@@ -176,17 +175,24 @@ private Q_SLOTS:
             ALTER TABLE deneme_tekil OWNER TO qiv;
             INSERT INTO deneme_tekil VALUES ('A1');
         )"_s);
+        // The client's login owns nothing: it gets the rights of a program statement on the
+        // test's own table.
+        m_tdb->execAdmin(u"GRANT SELECT, INSERT, UPDATE, DELETE ON deneme_tur TO %1;"
+                         u"GRANT USAGE ON SEQUENCE deneme_tur_id_seq TO %1"_s.arg(m_tdb->user()));
         m_ozelRol = u"qiv_ozel_"_s + QUuid::createUuid().toString(QUuid::Id128).left(8);
         QString sifre = m_ozelSifre;
         sifre.replace(u"'"_s, u"''"_s);
         m_tdb->execAdmin(u"CREATE ROLE %1 LOGIN PASSWORD '%2'"_s.arg(m_ozelRol, sifre));
+        // Only the roles granted CONNECT reach a test's database.
+        m_tdb->execAdmin(u"GRANT CONNECT ON DATABASE \"%1\" TO %2"_s.arg(m_tdb->name(), m_ozelRol));
     }
 
     void cleanupTestCase()
     {
         MesajYanitlayici::kur(nullptr);
         // Roles belong to the cluster, not to the test's database.
-        m_tdb->execAdmin(u"DROP ROLE IF EXISTS %1"_s.arg(m_ozelRol));
+        m_tdb->execAdmin(u"REVOKE CONNECT ON DATABASE \"%1\" FROM %2; DROP ROLE IF EXISTS %2"_s.arg(
+            m_tdb->name(), m_ozelRol));
         m_tdb.reset();
     }
 
@@ -768,9 +774,12 @@ private Q_SLOTS:
         auto b = ac(Yol(yol), u"sorgulayan.t1.v1"_s);
         auto musteri = ac(Yol::Psql, u"12345.t2.v1.0.0.7"_s);
         auto banner = ac(Yol::Psql, u"banner"_s);
-        // A customer table of this session only, in front of any of the reference schema.
-        Sorgu(*b, u"CREATE TEMP TABLE tb_carisabit (cari_kod text)"_s).calistir();
-        Sorgu(*b, u"INSERT INTO tb_carisabit VALUES ('12345'), ('99999'), ('banner')"_s).calistir();
+        // Customers named like the connections' application names; only the customer's program
+        // connection counts, not the banner loader's (no ".t") nor a customer that is offline.
+        m_tdb->execAdmin(u"INSERT INTO tb_carisabit (cari_kod, cari_isim) VALUES ('12345', 'Bağlı'), "
+                         u"('99999', 'Bağlı değil'), ('banner', 'Banner') ON CONFLICT DO NOTHING"_s);
+        // The filter is the customer panel's, which head office sees every customer in.
+        m_tdb->kimlikVer(b->veritabani(), u'M', u"MERKEZ"_s);
         QStringList satirlar{u"SELECT CARI_KOD FROM tb_carisabit WHERE 1=1"_s};
         satirlar << b->lehce().onlineCustomerFilter() << u"ORDER BY CARI_KOD"_s;
         Sorgu q(*b, satirlar.join(u'\n'));

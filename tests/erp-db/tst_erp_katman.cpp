@@ -1,6 +1,8 @@
 // The ERP layer over the ERP tables of the reference database (QPSQL and QODBC): a customer
 // order and a waybill that delivers it read back from the tables, a failed save leaves nothing,
 // condition pricing, the ERP user check, series numbers under two connections, and the print.
+// The ERP layer is head office's: its connections have head office's identity; what was written is
+// read back as the superuser.
 #include "config/TProperties.h"
 #include "db/Baglanti.h"
 #include "erp/ErpHatasi.h"
@@ -14,8 +16,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <thread>
@@ -35,15 +35,10 @@ class tst_ErpKatman : public QObject
         auto b = std::make_unique<Baglanti>(ad);
         b->ayarla(TestBaglantiAyarlari(*m_tdb, odbc, u"B2B"_s));
         b->ac();
+        TestOturumuAc(*m_tdb, *b, u'M', u"MERKEZ"_s);
         return b;
     }
-    QString deger(const QString &sql) const
-    {
-        QSqlQuery q(QSqlDatabase::database(u"erp_yonetici"_s));
-        if (!q.exec(sql) || !q.next())
-            qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        return q.value(0).toString();
-    }
+    QString deger(const QString &sql) const { return m_tdb->adminDeger(sql).toString(); }
     std::unique_ptr<ErpSirket> sirket(ErpKernel &k, int sube = 0)
     {
         return k.sirketAc(0, u"QIV2026"_s, u"TEMELSET"_s, QString(), u"AYSEK"_s, u"Erp.Merkez"_s, sube);
@@ -53,7 +48,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_tdb = std::make_unique<TestDatabase>();
-        m_tdb->openPsql(u"erp_yonetici"_s);
         m_stok1 = deger(u"SELECT stok_kodu FROM tblstsabit ORDER BY stok_kodu LIMIT 1"_s);
         m_stok2 = deger(u"SELECT stok_kodu FROM tblstsabit ORDER BY stok_kodu OFFSET 1 LIMIT 1"_s);
     }
@@ -274,10 +268,16 @@ private Q_SLOTS:
         constexpr int Adet = 60;
         QList<QString> numaralar[2];
         std::thread isler[2];
+        // Two programs of head office: the threads' connections bind to their sessions by token.
+        QString anahtarlar[2];
+        for (QString &a : anahtarlar)
+            a = baglanti(false, u"erp_seri_oturum"_s)->ayarlar().oturumAnahtari;
         for (int i = 0; i < 2; ++i) {
-            isler[i] = std::thread([this, i, &numaralar] {
+            isler[i] = std::thread([this, i, &numaralar, &anahtarlar] {
                 Baglanti b(u"erp_seri_%1"_s.arg(i));
-                b.ayarla(TestBaglantiAyarlari(*m_tdb, i == 1, u"B2B"_s));
+                BaglantiAyarlari a = TestBaglantiAyarlari(*m_tdb, i == 1, u"B2B"_s);
+                a.oturumAnahtari = anahtarlar[i];
+                b.ayarla(a);
                 b.ac();
                 VtErpKernel kernel(b);
                 auto s = sirket(kernel);

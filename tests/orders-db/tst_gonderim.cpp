@@ -2,7 +2,10 @@
 // over QPSQL and QODBC: the order takes exactly the marked lines of the scope with the basket's
 // prices and totals and takes them out of the basket; nothing marked raises and changes nothing;
 // a second submission waiting on the first finds only what is left; the payment request, the
-// payment-first rule, the overdue debt, the cheques due today and the shipping methods.
+// payment-first rule, the overdue debt, the cheques due today and the shipping methods. Each
+// connection has the identity of the user it stands for (the customer on his terminal, the
+// representative TSTPLS); the fixture and the checks of what was written go through the
+// superuser.
 #include "basket/SepetIslemleri.h"
 #include "basket/SiparisKaydi.h"
 #include "db/Baglanti.h"
@@ -13,8 +16,6 @@
 
 #include <memory>
 #include <optional>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 #include <QUuid>
 #include <thread>
@@ -32,6 +33,8 @@ INSERT INTO tb_carisabit (cari_kod, cari_isim, kosul_kodu, plasiyer_kodu, vade_g
     ('TSTSIP', 'SİPARİŞ OTO', 'TSK', 'TSTPLS', 45, false),
     ('TSTODE', 'PEŞİN OTO', 'TSK', 'TSTPLS', 0, true),
     ('TSTHEDEF', 'HEDEF OTO', '', 'TSTPLS', 0, false);
+INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_kodu, kullanici_tipi, plskisit) VALUES
+    ('TSTPLS', 'TSTPLS', 1, 'and PLASIYER_KODU=''TSTPLS''');
 INSERT INTO tb_kosul_iskonto (kosul_kodu, marka, grup_kodu, isk1) VALUES ('TSK', '', '', 10);
 INSERT INTO tb_stoksabit (stok_kodu, stok_adi, marka, grup_kodu, satis_fiat1, doviz_tipi, kdv_orani, aktif) VALUES
     ('TSB-1', 'SİPARİŞ FİLTRE', 'TSBMARKA', 'FLT', 100, 0, 20, true),
@@ -90,13 +93,17 @@ class tst_gonderim : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestDatabase> m_tdb;
-    QSqlDatabase m_kontrol;
 
-    std::unique_ptr<Baglanti> baglan(bool odbc) const
+    // A connection of the person k: the customer cari on his terminal, or the representative.
+    std::unique_ptr<Baglanti> baglan(bool odbc, const Kisi &k, const QString &cari = u"TSTSIP"_s) const
     {
         auto b = std::make_unique<Baglanti>(u"gonderim_"_s + QUuid::createUuid().toString(QUuid::Id128));
         b->ayarla(TestBaglantiAyarlari(*m_tdb, odbc, u"TSTSIP.t1.v1.0.0.1"_s));
         b->ac();
+        if (k.plasiyerKodu.isEmpty())
+            TestOturumuAc(*m_tdb, *b, u'C', cari, k.terminal);
+        else
+            TestOturumuAc(*m_tdb, *b, u'P', k.plasiyerKodu, k.terminal);
         return b;
     }
 
@@ -126,36 +133,26 @@ class tst_gonderim : public QObject
         b.gonderenId = u.KullaniciKodu;
         b.nakliye = true;
         b.subeKodu = u"1"_s;
-        b.depoKodu = 20;
+        b.depoKodu = 2; // the Ankara branch's warehouse: a shipping place of the distributor
         return b;
     }
 
-    QList<QList<QVariant>> satirlar(const QString &sql) const
+    // The rows of a statement run as the superuser, in its order, each as its values joined by
+    // '|' (a null as the empty text).
+    QStringList satirlar(const QString &sql) const
     {
-        QSqlQuery q(m_kontrol);
-        if (!q.exec(sql))
-            qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        QList<QList<QVariant>> l;
-        while (q.next()) {
-            QList<QVariant> r;
-            for (int i = 0; i < q.record().count(); ++i)
-                r << q.value(i);
-            l << r;
-        }
-        return l;
+        const QString hepsi =
+            m_tdb
+                ->adminDeger(
+                    u"SELECT coalesce(string_agg(satir, E'\\n' ORDER BY sira), '') FROM ("
+                    u"SELECT row_number() OVER () AS sira, (SELECT string_agg(coalesce(d.value, ''), '|' "
+                    u"ORDER BY d.ordinality) FROM json_each_text(row_to_json(t)) WITH ORDINALITY d) AS satir "
+                    u"FROM (%1) t) s"_s.arg(sql))
+                .toString();
+        return hepsi.isEmpty() ? QStringList() : hepsi.split(u'\n');
     }
 
-    QString metin(const QString &sql) const
-    {
-        QStringList l;
-        for (const auto &r : satirlar(sql)) {
-            QStringList h;
-            for (const QVariant &v : r)
-                h << v.toString();
-            l << h.join(u'|');
-        }
-        return l.join(u' ');
-    }
+    QString metin(const QString &sql) const { return satirlar(sql).join(u' '); }
 
     QString sepet() const
     {
@@ -168,7 +165,6 @@ private Q_SLOTS:
     {
         m_tdb = std::make_unique<TestDatabase>();
         m_tdb->execAdmin(kFikstur);
-        m_kontrol = m_tdb->openPsql(u"gonderim_kontrol"_s);
     }
 
     void init()
@@ -177,13 +173,7 @@ private Q_SLOTS:
         m_tdb->execAdmin(u"TRUNCATE tb_siparisdetay, tb_siparis, tb_odemeistek CASCADE"_s);
     }
 
-    void cleanupTestCase()
-    {
-        m_kontrol.close();
-        m_kontrol = {};
-        QSqlDatabase::removeDatabase(u"gonderim_kontrol"_s);
-        m_tdb.reset();
-    }
+    void cleanupTestCase() { m_tdb.reset(); }
 
     void siparisKapsami_data()
     {
@@ -210,7 +200,7 @@ private Q_SLOTS:
         QFETCH(Kisi, kisi);
         QFETCH(bool, tumu);
         QFETCH(QStringList, giden);
-        auto b = baglan(odbc);
+        auto b = baglan(odbc, kisi);
         const TProgramUser u = kullanici(kisi);
         const SepetIslemleri::Okuma once = SepetIslemleri(*b, u).oku(tumu);
         const QString sepetOnce = sepet();
@@ -226,13 +216,11 @@ private Q_SLOTS:
             "muhasebe_onay, kilitli, brut_toplam::float8, iskonto::float8, kdv::float8, genel_toplam::float8 "
             "FROM tb_siparis"_s);
         QCOMPARE(basliklar.size(), 1);
-        const auto &h = basliklar[0];
-        QStringList alanlar;
-        for (int i = 1; i <= 17; ++i)
-            alanlar << h[i].toString();
+        const QStringList h = basliklar[0].split(u'|');
+        const QStringList alanlar = h.mid(1, 17);
         QCOMPARE(alanlar, (QStringList{u"TSTSIP"_s, u"TSTSIP"_s, kisi.plasiyermi, kisi.plasiyerKodu,
                                        QString::number(kisi.terminal), u.KullaniciKodu, u"TSK"_s,
-                                       u"Öğleden önce teslim"_s, u"BVAR"_s, u"KARGO"_s, u"1"_s, u"20"_s,
+                                       u"Öğleden önce teslim"_s, u"BVAR"_s, u"KARGO"_s, u"1"_s, u"2"_s,
                                        u"true"_s, u"45"_s, u"H"_s, u"H"_s, u"H"_s}));
         // Its totals are the basket's totals before sending.
         const SepetToplamlari &t = once.toplamlar;
@@ -315,7 +303,7 @@ private Q_SLOTS:
         QFETCH(QString, hazirlik);
         if (!hazirlik.isEmpty())
             m_tdb->execAdmin(hazirlik);
-        auto b = baglan(odbc);
+        auto b = baglan(odbc, kisi);
         const QString once = sepet();
         bool hata = false;
         try {
@@ -336,16 +324,20 @@ private Q_SLOTS:
     // ordered twice or lost.
     void esZamanliGonderim()
     {
-        auto birinci = baglan(false);
-        auto isaretleyen = baglan(false);
+        auto birinci = baglan(false, kMusteri1);
+        auto isaretleyen = baglan(false, kMusteri1);
         const TProgramUser u = kullanici(kMusteri1);
+        // The second is another connection of the same program: it binds to the session by its
+        // token when it opens.
+        BaglantiAyarlari ikinciAyari = TestBaglantiAyarlari(*m_tdb, false, u"TSTSIKINCI.t1"_s);
+        ikinciAyari.oturumAnahtari = birinci->ayarlar().oturumAnahtari;
         birinci->islemBaslat();
         SiparisKaydi(*birinci).siparisKaydetDepo(bilgi(u, true));
 
         std::optional<QString> ikinciSonucu;
         std::thread ikinci([&] {
             Baglanti b(u"gonderim_ikinci"_s);
-            b.ayarla(TestBaglantiAyarlari(*m_tdb, false, u"TSTSIKINCI.t1"_s));
+            b.ayarla(ikinciAyari);
             try {
                 b.ac();
                 SiparisKaydi(b).siparisKaydetDepo(bilgi(u, true));
@@ -391,7 +383,7 @@ private Q_SLOTS:
     void odemeIstegi()
     {
         QFETCH(bool, odbc);
-        auto b = baglan(odbc);
+        auto b = baglan(odbc, kMusteri1);
         const QString once = sepet();
         SiparisKaydi k(*b);
         const SiparisGonderimBilgisi gb = bilgi(kullanici(kMusteri1), true);
@@ -402,7 +394,7 @@ private Q_SLOTS:
         QCOMPARE(metin(u"SELECT cari_kodu, plasiyermi, terminal_no, tumu, siparis_not, sevkfirma, nakliye, "
                        u"sube_kodu, "
                        "depo_kodu, tutar::float8 FROM tb_odemeistek WHERE odeme_no = %1"_s.arg(no1)),
-                 u"TSTSIP|H|1|true|Öğleden önce teslim||true|1|20|1234.56"_s);
+                 u"TSTSIP|H|1|true|Öğleden önce teslim||true|1|2|1234.56"_s);
         QCOMPARE(sepet(), once);
         QCOMPARE(metin(u"SELECT count(*) FROM tb_siparis"_s), u"0"_s);
     }
@@ -410,6 +402,7 @@ private Q_SLOTS:
     void odemeyeYonlendir_data()
     {
         QTest::addColumn<bool>("odbc");
+        QTest::addColumn<Kisi>("kisi");
         QTest::addColumn<QString>("cari");
         QTest::addColumn<bool>("plasiyer");
         QTest::addColumn<double>("tutar");
@@ -417,22 +410,30 @@ private Q_SLOTS:
         QTest::addColumn<double>("odenecek");
         for (bool odbc : {false, true}) {
             const QByteArray s = odbc ? "QODBC " : "QPSQL ";
-            QTest::newRow(s + "pays first") << odbc << u"TSTODE"_s << false << 1234.5 << true << 1234.5;
-            QTest::newRow(s + "representative") << odbc << u"TSTODE"_s << true << 1234.5 << false << 0.0;
-            QTest::newRow(s + "ordinary customer") << odbc << u"TSTSIP"_s << false << 1234.5 << false << 0.0;
-            QTest::newRow(s + "empty basket") << odbc << u"TSTODE"_s << false << 0.0 << false << 0.0;
+            QTest::newRow(s + "pays first")
+                << odbc << kMusteri1 << u"TSTODE"_s << false << 1234.5 << true << 1234.5;
+            QTest::newRow(s + "representative")
+                << odbc << kPlasiyer << u"TSTODE"_s << true << 1234.5 << false << 0.0;
+            // Only a representative's session counts as a representative's.
+            QTest::newRow(s + "customer calling himself a representative")
+                << odbc << kMusteri1 << u"TSTODE"_s << true << 1234.5 << true << 1234.5;
+            QTest::newRow(s + "ordinary customer")
+                << odbc << kMusteri1 << u"TSTSIP"_s << false << 1234.5 << false << 0.0;
+            QTest::newRow(s + "empty basket")
+                << odbc << kMusteri1 << u"TSTODE"_s << false << 0.0 << false << 0.0;
         }
     }
 
     void odemeyeYonlendir()
     {
         QFETCH(bool, odbc);
+        QFETCH(Kisi, kisi);
         QFETCH(QString, cari);
         QFETCH(bool, plasiyer);
         QFETCH(double, tutar);
         QFETCH(bool, yonlendir);
         QFETCH(double, odenecek);
-        auto b = baglan(odbc);
+        auto b = baglan(odbc, kisi, cari);
         const SiparisKaydi::Yonlendirme y = SiparisKaydi(*b).OdemeyeYonlendir(cari, tutar, true, plasiyer);
         QCOMPARE(y.yonlendir, yonlendir);
         QCOMPARE(y.tutar, odenecek);
@@ -461,7 +462,7 @@ private Q_SLOTS:
         QFETCH(int, gun);
         QFETCH(double, altLimit);
         QFETCH(double, borc);
-        auto b = baglan(odbc);
+        auto b = baglan(odbc, kMusteri1);
         const std::optional<double> s = SiparisKaydi(*b).VadesiGecenBorcGetir(u"TSTSIP"_s, gun, altLimit);
         QCOMPARE(s.value_or(-1), borc);
     }
@@ -484,7 +485,7 @@ private Q_SLOTS:
         QFETCH(bool, odbc);
         QFETCH(QString, cari);
         QFETCH(QString, evrak);
-        auto b = baglan(odbc);
+        auto b = baglan(odbc, kMusteri1, cari);
         QCOMPARE(SiparisKaydi(*b).cekSenetBugun(cari), evrak);
     }
 
@@ -513,7 +514,7 @@ private Q_SLOTS:
         QFETCH(QString, cari);
         QFETCH(bool, plasiyer);
         QFETCH(QStringList, liste);
-        auto b = baglan(odbc);
+        auto b = baglan(odbc, plasiyer ? kPlasiyer : kMusteri1, cari);
         const QList<SevkTipi> l = SiparisKaydi(*b).sevkTipleri(cari, plasiyer);
         QStringList adlar;
         for (const SevkTipi &s : l)

@@ -3,13 +3,13 @@
 // customers through the client's own code, while a killer terminates random terminals' server
 // sessions; a terminal whose call failed on a lost connection reconnects and goes on. Afterwards
 // no line is lost or ordered twice, no order is empty and every order's totals are its lines.
+// Every terminal's connection speaks for its user's session, binding again with the session's
+// token after each reconnect; what was written is checked as the superuser.
 #include "SiparisKosusu.h"
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
 
 #include <memory>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,8 +18,10 @@ namespace {
 
 const QString kFikstur = uR"SQL(
 INSERT INTO tb_marka (marka) VALUES ('TSGMARKA') ON CONFLICT DO NOTHING;
-INSERT INTO tb_carisabit (cari_kod, cari_isim, kosul_kodu) VALUES
-    ('TSTG1', 'GÜVEN BİR', 'TSGK'), ('TSTG2', 'GÜVEN İKİ', ''), ('TSTG3', 'GÜVEN ÜÇ', 'TSGK');
+-- One same-customer group, so that a customer terminal works on all three accounts.
+INSERT INTO tb_carisabit (cari_kod, cari_isim, kosul_kodu, aynicari) VALUES
+    ('TSTG1', 'GÜVEN BİR', 'TSGK', 'TSTG'), ('TSTG2', 'GÜVEN İKİ', '', 'TSTG'),
+    ('TSTG3', 'GÜVEN ÜÇ', 'TSGK', 'TSTG');
 INSERT INTO tb_kosul_iskonto (kosul_kodu, marka, grup_kodu, isk1) VALUES ('TSGK', '', '', 12.5);
 INSERT INTO tb_stoksabit (stok_kodu, stok_adi, marka, grup_kodu, satis_fiat1, doviz_tipi, kdv_orani, aktif)
 SELECT 'TSG-' || lpad(i::text, 2, '0'), 'GÜVEN PARÇA ' || i, 'TSGMARKA', 'G' || (i % 3), 13.37 * i + 0.99, 0,
@@ -34,15 +36,8 @@ class tst_guvenilirlik : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestDatabase> m_tdb;
-    QSqlDatabase m_db;
 
-    QString tek(const QString &sql)
-    {
-        QSqlQuery q(m_db);
-        if (!q.exec(sql) || !q.next())
-            qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        return q.value(0).toString();
-    }
+    QString tek(const QString &sql) const { return m_tdb->adminDeger(sql).toString(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -51,16 +46,9 @@ private Q_SLOTS:
         m_tdb->execAdmin(kFikstur);
         // Only the orders of this run, so that every order and order line is accounted for.
         m_tdb->execAdmin(u"TRUNCATE tb_siparisdetay, tb_siparis CASCADE"_s);
-        m_db = m_tdb->openPsql(u"guvenilirlik"_s);
     }
 
-    void cleanupTestCase()
-    {
-        m_db.close();
-        m_db = {};
-        QSqlDatabase::removeDatabase(u"guvenilirlik"_s);
-        m_tdb.reset();
-    }
+    void cleanupTestCase() { m_tdb.reset(); }
 
     void kesintiliKosu()
     {
@@ -73,9 +61,33 @@ private Q_SLOTS:
         ayar.kesmeAraligiMs = 40;
         ayar.sureSiniri = std::chrono::seconds(60);
         ayar.tohum = 20261221;
+        // The sessions of the terminals' users, opened on one connection of the test's (a token
+        // stays valid after the connection it was made on ends). The representatives may give
+        // the extra discount the run gives.
+        QStringList oturumlar;
+        {
+            QSqlDatabase acan = m_tdb->openPsql(u"guvenilirlik_oturum"_s);
+            for (int t = 0; t < ayar.terminalSayisi; ++t) {
+                const SiparisKosusu::Kullanici k = SiparisKosusu::kullanici(t);
+                if (k.plasiyer)
+                    m_tdb->execAdmin(
+                        u"INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_kodu, kullanici_tipi, "
+                        u"isk_isactive) VALUES ('%1', '%1', 1, true)"_s.arg(k.plasiyerKodu));
+                oturumlar << m_tdb->kimlikVer(acan, k.plasiyer ? u'P' : u'C',
+                                              k.plasiyer ? k.plasiyerKodu : ayar.cariler.first(),
+                                              k.terminalNo);
+            }
+            acan.close();
+        }
+        QSqlDatabase::removeDatabase(u"guvenilirlik_oturum"_s);
         const TestDatabase &tdb = *m_tdb;
-        ayar.baglantiAyari = [&tdb](int t) {
-            return TestBaglantiAyarlari(tdb, t % 5 == 4, t < 0 ? u"kesici"_s : SiparisKosusu::etiket(t));
+        // The killer needs no session: it only ends the login's own backends.
+        ayar.baglantiAyari = [&tdb, oturumlar](int t) {
+            BaglantiAyarlari a =
+                TestBaglantiAyarlari(tdb, t % 5 == 4, t < 0 ? u"kesici"_s : SiparisKosusu::etiket(t));
+            if (t >= 0)
+                a.oturumAnahtari = oturumlar[t];
+            return a;
         };
 
         const SiparisKosusu::Sonuc s = SiparisKosusu::kos(ayar);

@@ -1,13 +1,16 @@
 // The reference database's session layer as the client meets it: the login procedure's answers
-// for both kinds of installation, the terminal rights, the password change and check, the stored
+// for both kinds of installation and the session it opens (its token, the forced change of the
+// initial password, logging out), the terminal rights, the password change and check, the stored
 // form of the passwords, the letter folding of contains-matches and the client's own settings
-// statements, over both drivers the client uses against PostgreSQL.
+// statements, over both drivers the client uses against PostgreSQL. Passwords and the login log
+// are read through the superuser's connection: the client's login may read neither.
 #include "config/Sifreleme.h"
 #include "support/TestDatabase.h"
 
 #include <memory>
 #include <optional>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -38,6 +41,7 @@ public:
     Baglanti &operator=(const Baglanti &) = delete;
 
     QSqlQuery sorgu() const { return QSqlQuery(m_db); }
+    const QSqlDatabase &db() const { return m_db; }
 
 private:
     static inline int s_sayac = 0;
@@ -82,17 +86,26 @@ int girisKodu(const Baglanti &b, const QString &kod, const QString &sifre, int t
     return satir ? satir->value(u"SONUC"_s).toInt() : -1;
 }
 
-QStringList musteriSifreleri(const Baglanti &b, const QString &cari)
+// Whether the connection speaks for the user of this code now (a customer for his own code, a
+// representative or head office for his login code).
+bool kodunOturumu(const Baglanti &b, const QString &kod)
 {
-    QSqlQuery q = calistir(b,
-                           u"SELECT sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,"
-                           "sifre11,sifre12 FROM tb_carisabit WHERE cari_kod=:cari_kod"_s,
-                           {{u"cari_kod"_s, cari}});
-    QStringList sonuc;
-    if (q.next())
-        for (int i = 0; i < 12; ++i)
-            sonuc << q.value(i).toString();
-    return sonuc;
+    QSqlQuery q = calistir(b, u"SELECT coalesce(:KOD = ANY (qiv_guvenlik.kendi_kodlari()), false)"_s,
+                           {{u"KOD"_s, kod}});
+    return q.next() && q.value(0).toBool();
+}
+
+// The stored passwords of a customer's twelve terminals ('' where none is set), read as the
+// superuser.
+QStringList musteriSifreleri(const TestDatabase &tdb, const QString &cari)
+{
+    const QString hepsi =
+        tdb.adminDeger(
+               u"SELECT array_to_string(ARRAY[sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,"
+               u"sifre9,sifre10,sifre11,sifre12], ',', '') FROM tb_carisabit WHERE cari_kod = :cari"_s,
+               {{u"cari"_s, cari}})
+            .toString();
+    return hepsi.isNull() ? QStringList() : hepsi.split(u',');
 }
 
 QString kaynak(const QString &yol)
@@ -167,6 +180,8 @@ private Q_SLOTS:
         Baglanti b(*m_tdb, surucu);
         const auto satir = giris(b, kod, sifre, terminal, plasiyer);
         QCOMPARE(satir ? satir->value(u"SONUC"_s).toInt() : -1, beklenen);
+        // Only a successful login makes the connection speak for the user.
+        QCOMPARE(kodunOturumu(b, kod), beklenen == 0);
         if (!satir)
             return;
         // Every column of both kinds is there, whichever kind logs in.
@@ -174,7 +189,7 @@ private Q_SLOTS:
              {u"CARIDURUM"_s, u"PLSKODU"_s, u"IS_KARGOLIMIT"_s, u"BYEDEK"_s, u"FYEDEK"_s, u"SYEDEK"_s,
               u"IADEYETKI"_s, u"NETSISADI"_s, u"NETSISFIFRE"_s, u"KULLANICITIPI"_s, u"PLSKISIT"_s,
               u"ISK_ISACTIVE"_s, u"ISKKISIT_ISACTIVE"_s, u"SIPARIS_MESSAGE"_s, u"POS_MESSAGE"_s,
-              u"ISOZELFIYAT"_s})
+              u"ISOZELFIYAT"_s, u"OTURUMANAHTARI"_s, u"SIFREDEGISMELI"_s})
             QVERIFY2(satir->indexOf(ad) >= 0, qPrintable(ad));
         if (beklenen != 0) {
             // Nothing but the code reaches a client that has not logged in.
@@ -183,6 +198,12 @@ private Q_SLOTS:
                     QVERIFY2(satir->isNull(i), qPrintable(satir->fieldName(i)));
             return;
         }
+        // The session's token, for the program's further connections; these passwords are no
+        // initial password.
+        const QString anahtar = satir->value(u"OTURUMANAHTARI"_s).toString();
+        QVERIFY2(QRegularExpression(u"^[0-9a-f]{64}$"_s).match(anahtar).hasMatch(), qPrintable(anahtar));
+        QVERIFY(!satir->isNull(u"SIFREDEGISMELI"_s));
+        QVERIFY(!satir->value(u"SIFREDEGISMELI"_s).toBool());
         QCOMPARE(satir->value(u"KULLANICITIPI"_s).toInt(), tip);
         QVERIFY(!satir->value(u"PLSKODU"_s).toString().isEmpty());
         // The kind's own columns carry definite values (the ODBC driver gives booleans as numbers,
@@ -202,40 +223,136 @@ private Q_SLOTS:
         }
     }
 
+    // A successful check leaves no record and opens no session; a failed check is recorded as a
+    // failed login is (it counts towards the throttling of the code), and a login is recorded
+    // with its answer.
     void kontrolGirisiKayitBirakmaz()
     {
         Baglanti b(*m_tdb, u"QPSQL"_s);
-        auto kayitSayisi = [&] {
-            QSqlQuery q = calistir(b, u"SELECT count(*) FROM tb_girislog WHERE giris_kodu=:KOD AND sonuc=7"_s,
-                                   {{u"KOD"_s, u"B0002"_s}});
-            return q.next() ? q.value(0).toInt() : -1;
+        auto kayitlar = [&] {
+            return m_tdb
+                ->adminDeger(
+                    u"SELECT coalesce(string_agg(sonuc::text, ',' ORDER BY id), '') FROM tb_girislog "
+                    u"WHERE giris_kodu = :kod"_s,
+                    {{u"kod"_s, u"B0002"_s}})
+                .toString();
         };
-        const int once = kayitSayisi();
+        const QString once = kayitlar();
+        const QString onek = once.isEmpty() ? QString() : once + u',';
+        const auto kontrol = giris(b, u"B0002"_s, u"bayi1"_s, 1, false, true);
+        QVERIFY(kontrol);
+        QCOMPARE(kontrol->value(u"SONUC"_s).toInt(), 0);
+        QVERIFY(kontrol->isNull(u"OTURUMANAHTARI"_s));
+        QVERIFY(!kodunOturumu(b, u"B0002"_s));
+        QCOMPARE(kayitlar(), once);
+        QCOMPARE(girisKodu(b, u"B0002"_s, u"yanlis"_s, 1, false), 7);
         QVERIFY(giris(b, u"B0002"_s, u"yanlis"_s, 1, false, true));
-        QCOMPARE(kayitSayisi(), once);
-        QVERIFY(giris(b, u"B0002"_s, u"yanlis"_s, 1, false, false));
-        QCOMPARE(kayitSayisi(), once + 1);
+        QCOMPARE(kayitlar(), onek + u"7,7"_s);
+        QCOMPARE(girisKodu(b, u"B0002"_s, u"bayi1"_s, 1, false), 0);
+        QCOMPARE(kayitlar(), onek + u"7,7,0"_s);
+    }
+
+    // The token of a login binds the program's further connections to its session (a reconnect,
+    // the loaders); logging out ends the session on every connection, and the token binds no
+    // more.
+    void oturumAnahtari_data()
+    {
+        QTest::addColumn<QString>("surucu");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("sifre");
+        QTest::addColumn<bool>("plasiyer");
+        for (const QString &s : suruculer) {
+            QTest::addRow("%s/musteri", qPrintable(s)) << s << u"B0003"_s << u"bayi1"_s << false;
+            QTest::addRow("%s/plasiyer", qPrintable(s)) << s << u"P02"_s << u"pls2"_s << true;
+        }
+    }
+    void oturumAnahtari()
+    {
+        QFETCH(QString, surucu);
+        QFETCH(QString, kod);
+        QFETCH(QString, sifre);
+        QFETCH(bool, plasiyer);
+        Baglanti giren(*m_tdb, surucu);
+        Baglanti ikinci(*m_tdb, surucu);
+        const auto bagla = [&](const QString &anahtar) {
+            QSqlQuery q =
+                calistir(ikinci, u"SELECT * FROM ap_oturumbagla(:ANAHTAR)"_s, {{u"ANAHTAR"_s, anahtar}});
+            return q.next() ? q.value(u"SONUC"_s).toInt() : -1;
+        };
+        const auto satir = giris(giren, kod, sifre, 1, plasiyer);
+        QVERIFY(satir);
+        const QString anahtar = satir->value(u"OTURUMANAHTARI"_s).toString();
+        QCOMPARE(bagla(QString(anahtar).replace(0, 1, anahtar.startsWith(u'0') ? u"1"_s : u"0"_s)), 1);
+        QVERIFY(!kodunOturumu(ikinci, kod));
+        QCOMPARE(bagla(anahtar), 0);
+        QVERIFY(kodunOturumu(ikinci, kod));
+
+        QSqlQuery cikis = calistir(giren, u"SELECT * FROM ap_oturumkapat()"_s, {});
+        QVERIFY(cikis.next());
+        QCOMPARE(cikis.value(u"KAPANAN"_s).toInt(), 1);
+        QVERIFY(!kodunOturumu(giren, kod));
+        QVERIFY(!kodunOturumu(ikinci, kod));
+        QCOMPARE(bagla(anahtar), 1);
+    }
+
+    // A login with the distributor's initial password may only change its password; once it has,
+    // the same session goes on as any other.
+    void ilkSifre()
+    {
+        TestDatabase tdb;
+        Baglanti b(tdb, u"QPSQL"_s);
+        const auto satir = giris(b, u"B0007"_s, u"qiv"_s, 1, false);
+        QVERIFY(satir);
+        QCOMPARE(satir->value(u"SONUC"_s).toInt(), 0);
+        QVERIFY(satir->value(u"SIFREDEGISMELI"_s).toBool());
+        QVERIFY(!satir->value(u"OTURUMANAHTARI"_s).toString().isEmpty());
+        const QString yetki = u"SELECT * FROM ap_cariyetkigetir(:CARIKOD,:TERMINALNO)"_s;
+        const QVariantMap cari{{u"CARIKOD"_s, u"B0007"_s}, {u"TERMINALNO"_s, 1}};
+        QSqlQuery once = calistir(b, yetki, cari);
+        QVERIFY(!once.isActive());
+        QVERIFY2(once.lastError().text().contains(u"İlk şifrenizi değiştirmeden devam edemezsiniz."_s),
+                 qPrintable(once.lastError().text()));
+        QVERIFY(!kodunOturumu(b, u"B0007"_s));
+
+        QSqlQuery degis = calistir(
+            b, u"SELECT * FROM ap_sifredegistir(:KULLANICIKODU,:PLASIYERMI,:TERMINALNO,:ESKI,:YENI)"_s,
+            {{u"KULLANICIKODU"_s, u"B0007"_s},
+             {u"PLASIYERMI"_s, false},
+             {u"TERMINALNO"_s, 1},
+             {u"ESKI"_s, SifreOzeti(u"qiv"_s)},
+             {u"YENI"_s, SifreOzeti(u"bayi7"_s)}});
+        QVERIFY(degis.next());
+        QCOMPARE(degis.value(u"DEGISEN"_s).toInt(), 1);
+        QVERIFY(kodunOturumu(b, u"B0007"_s));
+        QVERIFY2(calistir(b, yetki, cari).isActive(), "the session is still held back");
+
+        Baglanti yeni(tdb, u"QPSQL"_s);
+        const auto sonra = giris(yeni, u"B0007"_s, u"bayi7"_s, 1, false);
+        QVERIFY(sonra);
+        QCOMPARE(sonra->value(u"SONUC"_s).toInt(), 0);
+        QVERIFY(!sonra->value(u"SIFREDEGISMELI"_s).toBool());
     }
 
     // What is stored is a salted slow hash of the digest, never the digest, and none of it is
     // handed out by the customer view or the login.
     void saklananSifreOzetDegil()
     {
+        const QStringList saklananlar =
+            m_tdb
+                ->adminDeger(
+                    u"SELECT string_agg(s, ',') FROM (SELECT unnest(ARRAY[sifre1,sifre2,sifre3,sifre4,"
+                    u"sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,sifre11,sifre12]) AS s FROM tb_carisabit "
+                    u"UNION ALL SELECT sifre FROM tb_plasiyer) t WHERE s IS NOT NULL"_s)
+                .toString()
+                .split(u',');
+        for (const QString &s : saklananlar)
+            QVERIFY2(s.startsWith(u"$2a$08$"_s) && s.size() == 60, qPrintable(s));
+        QVERIFY(saklananlar.size() > 10);
+
         Baglanti b(*m_tdb, u"QPSQL"_s);
         QSqlQuery q = b.sorgu();
-        QVERIFY(q.exec(u"SELECT s FROM (SELECT unnest(ARRAY[sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,"
-                       "sifre8,sifre9,sifre10,sifre11,sifre12]) AS s FROM tb_carisabit "
-                       "UNION ALL SELECT sifre FROM tb_plasiyer) t WHERE s IS NOT NULL"_s));
-        int sayi = 0;
-        while (q.next()) {
-            const QString s = q.value(0).toString();
-            QVERIFY2(s.startsWith(u"$2a$08$"_s) && s.size() == 60, qPrintable(s));
-            ++sayi;
-        }
-        QVERIFY(sayi > 10);
-
-        const QStringList b1 = musteriSifreleri(b, u"B0001"_s);
-        const QStringList b2 = musteriSifreleri(b, u"B0002"_s);
+        const QStringList b1 = musteriSifreleri(*m_tdb, u"B0001"_s);
+        const QStringList b2 = musteriSifreleri(*m_tdb, u"B0002"_s);
         QVERIFY(!b1.first().contains(SifreOzeti(u"bayi1"_s), Qt::CaseInsensitive));
         QVERIFY(b1.first() != b2.first()); // same password, different salt
 
@@ -262,7 +379,7 @@ private Q_SLOTS:
         tdb.execAdmin(kaynak(u"schema/110_plasiyer.sql"_s));
         tdb.execAdmin(kaynak(u"schema/120_cari.sql"_s));
         Baglanti b(tdb, u"QPSQL"_s);
-        const QStringList s = musteriSifreleri(b, u"T0001"_s);
+        const QStringList s = musteriSifreleri(tdb, u"T0001"_s);
         QVERIFY(s[0].startsWith(u"$2a$"_s));
         QVERIFY(s[3].startsWith(u"$2a$"_s));
         QVERIFY(s[1].isEmpty());
@@ -271,7 +388,7 @@ private Q_SLOTS:
         QCOMPARE(girisKodu(b, u"T01"_s, u"eskip"_s, 1, true), 0);
         // Applying it once more leaves the hashes as they are.
         tdb.execAdmin(kaynak(u"schema/120_cari.sql"_s));
-        QCOMPARE(musteriSifreleri(b, u"T0001"_s), s);
+        QCOMPARE(musteriSifreleri(tdb, u"T0001"_s), s);
     }
 
     void sifreDegistir_data()
@@ -295,7 +412,13 @@ private Q_SLOTS:
         QFETCH(int, terminal);
         QFETCH(QString, eski);
         TestDatabase tdb;
+        // The program changing its password, another program logged in to the same account with
+        // the old password, and the login window trying passwords.
         Baglanti b(tdb, surucu);
+        Baglanti baska(tdb, surucu);
+        Baglanti deneme(tdb, surucu);
+        QCOMPARE(girisKodu(b, kod, eski, terminal, plasiyer), 0);
+        QCOMPARE(girisKodu(baska, kod, eski, terminal, plasiyer), 0);
         auto degistir = [&](const QString &e, const QString &y) {
             QSqlQuery q = calistir(
                 b, u"SELECT * FROM ap_sifredegistir(:KULLANICIKODU,:PLASIYERMI,:TERMINALNO,:ESKI,:YENI)"_s,
@@ -306,43 +429,54 @@ private Q_SLOTS:
                  {u"YENI"_s, SifreOzeti(y)}});
             return q.next() ? q.value(u"DEGISEN"_s).toInt() : -1;
         };
-        const QStringList once = musteriSifreleri(b, kod);
+        const QStringList once = musteriSifreleri(tdb, kod);
 
         QCOMPARE(degistir(u"yanlis"_s, u"yeni9"_s), 0);
-        QCOMPARE(musteriSifreleri(b, kod), once);
-        QCOMPARE(girisKodu(b, kod, u"yeni9"_s, terminal, plasiyer), 7);
+        QCOMPARE(musteriSifreleri(tdb, kod), once);
+        QCOMPARE(girisKodu(deneme, kod, u"yeni9"_s, terminal, plasiyer), 7);
+        QVERIFY(kodunOturumu(baska, kod));
 
         QCOMPARE(degistir(eski, u"yeni9"_s), 1);
-        QCOMPARE(girisKodu(b, kod, u"yeni9"_s, terminal, plasiyer), 0);
-        QCOMPARE(girisKodu(b, kod, eski, terminal, plasiyer), 7);
+        // The change keeps the session it was made in and ends the others of the login.
+        QVERIFY(kodunOturumu(b, kod));
+        QVERIFY(!kodunOturumu(baska, kod));
+        QCOMPARE(girisKodu(deneme, kod, u"yeni9"_s, terminal, plasiyer), 0);
+        QCOMPARE(girisKodu(deneme, kod, eski, terminal, plasiyer), 7);
         if (!plasiyer) {
-            const QStringList sonra = musteriSifreleri(b, kod);
+            const QStringList sonra = musteriSifreleri(tdb, kod);
             for (int i = 0; i < 12; ++i)
                 if (i + 1 == terminal)
                     QVERIFY(sonra[i] != once[i]);
                 else
                     QCOMPARE(sonra[i], once[i]);
-            QCOMPARE(girisKodu(b, kod, u"bayi1"_s, 1, false), 0);
+            QCOMPARE(girisKodu(deneme, kod, u"bayi1"_s, 1, false), 0);
         }
         // The old password no longer works for a second change.
         QCOMPARE(degistir(eski, u"yeni8"_s), 0);
     }
 
+    // Refused with the server's message, and nothing changed. A customer's session is on one
+    // terminal, so another terminal number is not his own.
     void sifreDegistirGecersizGirdi_data()
     {
         QTest::addColumn<int>("terminal");
         QTest::addColumn<QString>("yeni");
-        QTest::newRow("terminal 0") << 0 << SifreOzeti(u"yeni"_s);
-        QTest::newRow("terminal 13") << 13 << SifreOzeti(u"yeni"_s);
-        QTest::newRow("bos yeni sifre") << 1 << QString();
-        QTest::newRow("ozet olmayan yeni sifre") << 1 << u"yeni"_s;
+        QTest::addColumn<QString>("mesaj");
+        const QString kendi = u"Yalnızca kendi şifrenizi değiştirebilirsiniz."_s;
+        const QString ozet = u"Şifre özeti 32 onaltılık rakam olmalıdır"_s;
+        QTest::newRow("terminal 0") << 0 << SifreOzeti(u"yeni"_s) << kendi;
+        QTest::newRow("terminal 13") << 13 << SifreOzeti(u"yeni"_s) << kendi;
+        QTest::newRow("bos yeni sifre") << 1 << QString() << ozet;
+        QTest::newRow("ozet olmayan yeni sifre") << 1 << u"yeni"_s << ozet;
     }
     void sifreDegistirGecersizGirdi()
     {
         QFETCH(int, terminal);
         QFETCH(QString, yeni);
+        QFETCH(QString, mesaj);
         Baglanti b(*m_tdb, u"QPSQL"_s);
-        const QStringList once = musteriSifreleri(b, u"B0003"_s);
+        m_tdb->kimlikVer(b.db(), u'C', u"B0003"_s, 1);
+        const QStringList once = musteriSifreleri(*m_tdb, u"B0003"_s);
         QSqlQuery q = b.sorgu();
         QVERIFY(q.prepare(
             u"SELECT * FROM ap_sifredegistir(:KULLANICIKODU,:PLASIYERMI,:TERMINALNO,:ESKI,:YENI)"_s));
@@ -352,7 +486,8 @@ private Q_SLOTS:
         q.bindValue(u":ESKI"_s, SifreOzeti(u"bayi1"_s));
         q.bindValue(u":YENI"_s, yeni);
         QVERIFY(!q.exec());
-        QCOMPARE(musteriSifreleri(b, u"B0003"_s), once);
+        QVERIFY2(q.lastError().databaseText().contains(mesaj), qPrintable(q.lastError().databaseText()));
+        QCOMPARE(musteriSifreleri(*m_tdb, u"B0003"_s), once);
     }
 
     void sifreKontrol_data()
@@ -369,6 +504,7 @@ private Q_SLOTS:
             QTest::addRow("%s/dogru", d) << s << u"B0001"_s << false << 2 << u"bayi2"_s << 1;
             QTest::addRow("%s/baska terminal", d) << s << u"B0001"_s << false << 1 << u"bayi2"_s << 0;
             QTest::addRow("%s/kurulmamis terminal", d) << s << u"B0001"_s << false << 5 << u"bayi1"_s << 0;
+            // The session of an account removed since its login.
             QTest::addRow("%s/bilinmeyen", d) << s << u"X9999"_s << false << 1 << u"bayi1"_s << -1;
             QTest::addRow("%s/plasiyer", d) << s << u"P01"_s << true << 1 << u"pls1"_s << 1;
         }
@@ -382,6 +518,8 @@ private Q_SLOTS:
         QFETCH(QString, sifre);
         QFETCH(int, beklenen);
         Baglanti b(*m_tdb, surucu);
+        // The window asks for the logged-in user's own password.
+        m_tdb->kimlikVer(b.db(), plasiyer ? u'P' : u'C', kod, terminal);
         QSqlQuery q =
             calistir(b, u"SELECT * FROM ap_sifrekontrol(:KULLANICIKODU,:PLASIYERMI,:TERMINALNO,:SIFRE)"_s,
                      {{u"KULLANICIKODU"_s, kod},
@@ -416,6 +554,8 @@ private Q_SLOTS:
         QFETCH(int, siparis);
         QFETCH(bool, miktarGizli);
         Baglanti b(*m_tdb, surucu);
+        // A customer installation reads the rights of its own terminal.
+        m_tdb->kimlikVer(b.db(), u'C', cari, terminal);
         QSqlQuery q = calistir(b, u"SELECT * FROM ap_cariyetkigetir(:CARIKOD,:TERMINALNO)"_s,
                                {{u"CARIKOD"_s, cari}, {u"TERMINALNO"_s, terminal}});
         QVERIFY(q.isActive());
@@ -480,28 +620,43 @@ private Q_SLOTS:
         QCOMPARE(q.value(0).toInt() == 1, eslesir);
     }
 
-    // A trigram index on the folded text serves the guides' contains-match.
+    // A trigram index on the folded text serves a contains-match where row security does not
+    // stand in between: the procedures, which run as the tables' owner. (Under row security the
+    // server applies LIKE, which is not leakproof, only after the policies, so a client statement
+    // cannot use the index.) The client's own guide statement finds the same rows for head
+    // office.
     void engChangeIndeksKullanir()
     {
+        const QString arama = u"SELECT cari_kod FROM tb_carisabit "
+                              "WHERE dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange('%YILDIZ%','')"_s;
         m_tdb->execAdmin(u"CREATE INDEX tst_cari_isim_trgm ON tb_carisabit "
                          "USING gin (dbo.af_engchange(cari_isim, '') gin_trgm_ops)"_s);
+        // Fails the test with the plan when the index is not in it.
+        m_tdb->execAdmin(uR"SQL(DO $$
+            DECLARE
+                satir text;
+                plan text := '';
+            BEGIN
+                PERFORM set_config('enable_seqscan', 'off', true);
+                FOR satir IN EXECUTE $a$EXPLAIN %1$a$ LOOP
+                    plan := plan || satir || E'\n';
+                END LOOP;
+                IF position('tst_cari_isim_trgm' IN plan) = 0 THEN
+                    RAISE EXCEPTION 'the index is not used: %', plan;
+                END IF;
+            END $$)SQL"_s.arg(arama));
+
         Baglanti b(*m_tdb, u"QPSQL"_s);
+        m_tdb->kimlikVer(b.db(), u'M', u"MERKEZ"_s);
         QSqlQuery q = b.sorgu();
-        QVERIFY(q.exec(u"SET enable_seqscan = off"_s));
-        QVERIFY(q.exec(u"EXPLAIN SELECT cari_kod FROM tb_carisabit "
-                       "WHERE dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange('%YILDIZ%','')"_s));
-        QString plan;
-        while (q.next())
-            plan += q.value(0).toString() + u'\n';
-        QVERIFY2(plan.contains(u"tst_cari_isim_trgm"_s), qPrintable(plan));
-        QVERIFY(q.exec(u"SELECT count(*) FROM tb_carisabit "
-                       "WHERE dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange('%YILDIZ%','')"_s));
+        QVERIFY(q.exec(u"SELECT count(*) FROM ("_s + arama + u") t"_s));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 3);
     }
 
     // The ERP passwords the server stores in the radix-64 code decode in the client, and the
-    // server's encoder writes what the client's would.
+    // server's encoder (the distributor's, not the client's to call) writes what the client's
+    // would.
     void radix64IstemciyleAyni_data()
     {
         QTest::addColumn<QString>("metin");
@@ -514,30 +669,23 @@ private Q_SLOTS:
     void radix64IstemciyleAyni()
     {
         QFETCH(QString, metin);
-        Baglanti b(*m_tdb, u"QPSQL"_s);
-        QSqlQuery q = calistir(b, u"SELECT dbo.af_radix64kodla(:METIN)"_s,
-                               {{u"METIN"_s, metin.isNull() ? u""_s : metin}});
-        QVERIFY(q.next());
-        const QString kod = q.value(0).toString();
+        const QString kod = m_tdb
+                                ->adminDeger(u"SELECT dbo.af_radix64kodla(:METIN)"_s,
+                                             {{u"METIN"_s, metin.isNull() ? u""_s : metin}})
+                                .toString();
         QCOMPARE(kod, Radix64Encode(metin));
         QCOMPARE(Radix64Decode(kod), metin);
     }
 
-    // The settings row carries every column the client reads by name, and the version the
-    // program of this build has, so that the demo does not start an update at once.
+    // The settings row carries every column the client reads by name, each readable by the
+    // client's login, and the version the program of this build has, so that the demo does not
+    // start an update at once. The ERP account comes only through its procedure, for staff.
     void ayarlarSatiri()
     {
-        Baglanti b(*m_tdb, u"QPSQL"_s);
-        QSqlQuery q = b.sorgu();
-        QVERIFY(q.exec(u"select * from tb_ayarlar"_s));
-        QVERIFY(q.next());
-        const QSqlRecord r = q.record();
         const QStringList kolonlar = {u"teccat_adres"_s,
                                       u"ISKATALOG"_s,
                                       u"KATALOG_NAME"_s,
                                       u"VTSUNUCU_ADRES"_s,
-                                      u"VTSUNUCU_USER"_s,
-                                      u"VTSUNUCU_PASSWORD"_s,
                                       u"vtsunucu_dbase"_s,
                                       u"WEBADRESI"_s,
                                       u"SERINO"_s,
@@ -627,10 +775,25 @@ private Q_SLOTS:
                                       u"SUBE_KODU"_s,
                                       u"DEPO_KODU"_s,
                                       u"SUBE_ADI"_s};
+        Baglanti b(*m_tdb, u"QPSQL"_s);
+        m_tdb->kimlikVer(b.db(), u'C', u"B0001"_s);
+        QSqlQuery q = b.sorgu();
+        QVERIFY2(q.exec(u"select "_s + kolonlar.join(u',') + u" from tb_ayarlar"_s),
+                 qPrintable(q.lastError().text()));
+        QVERIFY(q.next());
+        const QSqlRecord r = q.record();
         for (const QString &k : kolonlar)
             QVERIFY2(r.indexOf(k) >= 0, qPrintable(k));
         QCOMPARE(q.value(u"VERSIYON"_s).toString(), QStringLiteral(QIV_VERSION_TEXT));
         QVERIFY(!q.next());
+
+        Baglanti plasiyer(*m_tdb, u"QPSQL"_s);
+        m_tdb->kimlikVer(plasiyer.db(), u'P', u"P01"_s);
+        QSqlQuery erp = calistir(plasiyer, u"SELECT * FROM ap_erphesabi()"_s, {});
+        QVERIFY(erp.next());
+        for (const QString &k : {u"VTSUNUCU_USER"_s, u"VTSUNUCU_PASSWORD"_s})
+            QVERIFY2(erp.record().indexOf(k) >= 0, qPrintable(k));
+        QVERIFY(!erp.next());
     }
 
     // The client's own statements on these tables, as it writes them, run and find the demo rows.
@@ -641,12 +804,14 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("degerler");
         QTest::addColumn<QString>("kolon");
         QTest::addColumn<QString>("ilkDeger");
+        QTest::addColumn<QString>("kullanici"); // who runs it: C or P, and the code
         struct Durum
         {
             const char *ad;
             QString sql;
             QVariantMap degerler;
             QString kolon, ilkDeger;
+            QString kullanici = u"C B0001"_s;
         };
         const Durum durumlar[] = {
             {"pasif kontrolu",
@@ -684,7 +849,8 @@ private Q_SLOTS:
              u"select * from VW_CARI where cari_kod=:cari_kod"_s,
              {{u"cari_kod"_s, u"B0004"_s}},
              u"cari_durumu"_s,
-             u"B"_s},
+             u"B"_s,
+             u"C B0004"_s},
             {"ayni cari grubu",
              u"SELECT CARI_KOD FROM VW_CARI WHERE AYNICARI <> '' AND AYNICARI =:AYNICARI"_s,
              {{u"AYNICARI"_s, u"YILDIZ"_s}},
@@ -695,21 +861,24 @@ private Q_SLOTS:
              {{u"AYNIKOD"_s, u"YILDIZ"_s}},
              u"count"_s,
              u"3"_s},
+            // The column profiles are read by their columns: neither kind may read the logins.
             {"musteri profili",
-             u"select * from tb_carisabit where cari_kod=:kodu"_s,
+             u"select kl_baslik,kl_carpan,kl_net_maliyet from tb_carisabit where cari_kod=:kodu"_s,
              {{u"kodu"_s, u"B0004"_s}},
              u"kl_net_maliyet"_s,
-             u"2"_s},
+             u"2"_s,
+             u"C B0004"_s},
             {"plasiyer profili",
-             u"select * from tb_plasiyer where plasiyer_giris_kodu=:kodu"_s,
+             u"select kl_baslik,kl_carpan,kl_TedarikciDurum from tb_plasiyer where plasiyer_giris_kodu=:kodu"_s,
              {{u"kodu"_s, u"P01"_s}},
              u"kl_TedarikciDurum"_s,
-             u"0"_s},
+             u"0"_s,
+             u"P P01"_s},
         };
         for (const QString &s : suruculer)
             for (const Durum &d : durumlar)
                 QTest::addRow("%s/%s", qPrintable(s), d.ad)
-                    << s << d.sql << d.degerler << d.kolon << d.ilkDeger;
+                    << s << d.sql << d.degerler << d.kolon << d.ilkDeger << d.kullanici;
     }
     void istemciSorgulari()
     {
@@ -718,7 +887,9 @@ private Q_SLOTS:
         QFETCH(QVariantMap, degerler);
         QFETCH(QString, kolon);
         QFETCH(QString, ilkDeger);
+        QFETCH(QString, kullanici);
         Baglanti b(*m_tdb, surucu);
+        m_tdb->kimlikVer(b.db(), kullanici.front(), kullanici.mid(2));
         QSqlQuery q = calistir(b, sql, degerler);
         QVERIFY2(q.isActive(), qPrintable(q.lastError().text()));
         QVERIFY(q.next());
