@@ -91,13 +91,14 @@ int main(int argc, char **argv)
     k.Plasiyermi = u"H"_s;
     k.TerninalNo = 1;
     Baglanti &b = modul.dbSirket();
+    // The customer on his terminal 1 (the demo customers' password).
+    if (BenchGirisi(b, cari, qEnvironmentVariable("QIV_BENCH_SIFRE", u"bayi1"_s), false, 1).isEmpty()) {
+        std::fprintf(stderr, "customer %s could not log in\n", qPrintable(cari));
+        return 2;
+    }
     SepetIslemleri islemler(b, k);
 
-    const auto bosalt = [&] {
-        Sorgu q(b, u"DELETE FROM tb_sepet WHERE cari_kodu = :CARI"_s);
-        q.bagla(u"CARI"_s, cari);
-        q.calistir();
-    };
+    const auto bosalt = [&] { islemler.sepetSil(true); };
     bosalt();
 
     QList<double> ekleme, ekleGuncelle, okuma;

@@ -117,6 +117,19 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "libpq: %s", PQerrorMessage(pg));
         return 1;
     }
+    // Both connections speak for the customer whose prices the searches show (the demo customers'
+    // password on terminal 1).
+    const QString cariSifresi = qEnvironmentVariable("QIV_BENCH_SIFRE", QStringLiteral("bayi1"));
+    const QByteArray girisDeyimi = "SELECT sonuc FROM ap_loginkontrol('" + cari.toUtf8() + "', '" +
+                                   SifreOzeti(cariSifresi).toUtf8() + "', 1, false, false)";
+    PGresult *gr = PQexec(pg, girisDeyimi.constData());
+    const bool pgGirdi = PQresultStatus(gr) == PGRES_TUPLES_OK && PQntuples(gr) == 1 &&
+                         QByteArray(PQgetvalue(gr, 0, 0)) == "0";
+    PQclear(gr);
+    if (!pgGirdi || BenchGirisi(b, cari, cariSifresi, false, 1).isEmpty()) {
+        std::fprintf(stderr, "customer %s could not log in\n", qPrintable(cari));
+        return 1;
+    }
 
     const QString deyim = u"EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
                           u":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"_s;

@@ -45,9 +45,16 @@ int main(int argc, char **argv)
     }
     const BaglantiAyarlari a = BenchBaglantisi(QString::fromLocal8Bit(argv[1]), u"bench"_s);
 
+    // Head office reads the run's customers and products and checks the result; the terminals log in
+    // as the users bench/orders/run prepared (password "bench").
     Baglanti b(u"bench"_s);
     b.ayarla(a);
     b.ac();
+    if (BenchGirisi(b, u"MERKEZ"_s, qEnvironmentVariable("QIV_BENCH_MERKEZ_SIFRESI", u"merkez"_s), true, 1)
+            .isEmpty()) {
+        std::fprintf(stderr, "head office could not log in\n");
+        return 2;
+    }
     SiparisKosusu::Ayar ayar;
     ayar.terminalSayisi = argc > 2 ? QByteArray(argv[2]).toInt() : 50;
     ayar.islemSayisi = argc > 3 ? QByteArray(argv[3]).toInt() : 200;
@@ -61,9 +68,26 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the database has no demo customers or products\n");
         return 2;
     }
-    ayar.baglantiAyari = [a](int t) {
+    // Each terminal's user logs in once on a connection of its own; the terminal's connection binds
+    // to that session with the token (again after every reconnect), as the program's do.
+    QStringList oturumlar;
+    for (int t = 0; t < ayar.terminalSayisi; ++t) {
+        const SiparisKosusu::Kullanici k = SiparisKosusu::kullanici(t);
+        Baglanti g(u"bench_giris_%1"_s.arg(t));
+        g.ayarla(a);
+        g.ac();
+        oturumlar << BenchGirisi(g, k.plasiyer ? k.plasiyerKodu : ayar.cariler.first(), u"bench"_s,
+                                 k.plasiyer, k.terminalNo);
+        if (oturumlar.last().isEmpty()) {
+            std::fprintf(stderr, "terminal %d could not log in (bench/orders/run prepares the users)\n", t);
+            return 2;
+        }
+    }
+    ayar.baglantiAyari = [a, oturumlar](int t) {
         BaglantiAyarlari x = a;
         x.uygulamaEtiketi = SiparisKosusu::etiket(t);
+        if (t >= 0)
+            x.oturumAnahtari = oturumlar[t];
         return x;
     };
     const int oncekiSiparis = sayi(b, u"SELECT count(*) FROM tb_siparis"_s);

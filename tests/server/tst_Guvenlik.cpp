@@ -415,6 +415,8 @@ private Q_SLOTS:
             << u"UPDATE tb_carisabit SET sifre1 = dbo.af_sifresakla(upper(md5('baska'))) WHERE cari_kod = 'B0003'"_s;
         QTest::newRow("çıkış yapılmış") << QString();
         QTest::newRow("uydurma") << u"-"_s;
+        // Last: the account is gone for the rest of the program.
+        QTest::newRow("hesap silinmiş") << u"DELETE FROM tb_carisabit WHERE cari_kod = 'B0003'"_s;
     }
 
     // An expired, revoked or made-up token binds nothing; a connection bound to a revoked session

@@ -65,14 +65,15 @@ BEGIN
 END
 $$;
 
--- The representative's customer restriction as the distributor keeps it ('' for none).
+-- The representative's customer restriction as the distributor keeps it: '' for none (every
+-- customer), null when the login has no representative row (no customer at all).
 CREATE OR REPLACE FUNCTION qiv_guvenlik.kisit(k qiv_guvenlik.kimlik)
     RETURNS text
     LANGUAGE sql
     STABLE
     SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT coalesce((SELECT p.plskisit FROM public.tb_plasiyer p WHERE p.plasiyer_giris_kodu = k.giris_kodu), '')
+    SELECT p.plskisit FROM public.tb_plasiyer p WHERE p.plasiyer_giris_kodu = k.giris_kodu
 $$;
 
 -- Whether the identity reaches the customer.
@@ -95,7 +96,9 @@ BEGIN
                         WHERE o.cari_kod = k.cari_kodu AND o.aynicari <> '' AND c.cari_kod = p_cari);
     END IF;
     kisit := qiv_guvenlik.kisit(k);
-    IF kisit = '' THEN
+    IF kisit IS NULL THEN
+        RETURN false;
+    ELSIF kisit = '' THEN
         RETURN EXISTS (SELECT 1 FROM public.tb_carisabit c WHERE c.cari_kod = p_cari);
     END IF;
     -- The restriction is a condition on the customer view written by the distributor; the client
@@ -210,7 +213,7 @@ BEGIN
         RETURN coalesce(sonuc, ARRAY[k.cari_kodu]);
     END IF;
     kisit := qiv_guvenlik.kisit(k);
-    IF kisit = '' THEN
+    IF kisit IS NULL OR kisit = '' THEN
         RETURN '{}';
     END IF;
     EXECUTE 'SELECT array_agg(cari_kod::text) FROM public.vw_cari WHERE true ' || kisit INTO sonuc;
@@ -229,7 +232,7 @@ DECLARE
     k qiv_guvenlik.kimlik := qiv_guvenlik.kimlik();
 BEGIN
     RETURN k.anahtar_id IS NOT NULL AND NOT k.sifre_degismeli AND k.tur IN ('P', 'M')
-       AND qiv_guvenlik.kisit(k) = '';
+       AND coalesce(qiv_guvenlik.kisit(k) = '', false);
 END
 $$;
 

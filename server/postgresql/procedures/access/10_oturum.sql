@@ -129,6 +129,31 @@ BEGIN
 END
 $$;
 
+-- An account deleted ends its sessions too.
+CREATE OR REPLACE FUNCTION qiv_guvenlik.tg_hesap_silindi()
+    RETURNS trigger
+    LANGUAGE plpgsql
+    SECURITY DEFINER
+    SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+    IF TG_TABLE_NAME = 'tb_carisabit' THEN
+        PERFORM qiv_guvenlik.hesap_oturumlarini_kapat(false, OLD.cari_kod);
+    ELSE
+        PERFORM qiv_guvenlik.hesap_oturumlarini_kapat(true, OLD.plasiyer_giris_kodu);
+    END IF;
+    RETURN NULL;
+END
+$$;
+
+CREATE OR REPLACE TRIGGER cari_hesap_silindi
+    AFTER DELETE ON public.tb_carisabit
+    FOR EACH ROW EXECUTE FUNCTION qiv_guvenlik.tg_hesap_silindi();
+
+CREATE OR REPLACE TRIGGER plasiyer_hesap_silindi
+    AFTER DELETE ON public.tb_plasiyer
+    FOR EACH ROW EXECUTE FUNCTION qiv_guvenlik.tg_hesap_silindi();
+
 CREATE OR REPLACE TRIGGER cari_hesap_degisti
     AFTER UPDATE OF b2b_aktif, sifre1, sifre2, sifre3, sifre4, sifre5, sifre6, sifre7, sifre8, sifre9, sifre10,
                     sifre11, sifre12 ON public.tb_carisabit

@@ -9,7 +9,7 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp 
 $$
 DECLARE
     k qiv_guvenlik.kimlik := qiv_guvenlik.personel_denetle();
-    kod text := CASE WHEN qiv_guvenlik.kisit(k) <> '' THEN k.plasiyer_kodu ELSE nullif(btrim($1), '') END;
+    kod text := CASE WHEN coalesce(qiv_guvenlik.kisit(k), 'x') <> '' THEN k.plasiyer_kodu ELSE nullif(btrim($1), '') END;
 BEGIN
     RETURN QUERY
     SELECT a.kullid, c.cari_isim::varchar(100), a.zamani, a.kisit1, a.sonuc
@@ -18,7 +18,7 @@ BEGIN
      WHERE a.zamani >= coalesce($2, '-infinity'::timestamp)
        AND a.zamani < coalesce($3::date + 1, 'infinity'::timestamp)
        AND (kod IS NULL OR a.kullid = kod OR c.plasiyer_kodu = kod
-            OR (qiv_guvenlik.kisit(k) <> '' AND a.kullid = k.giris_kodu))
+            OR (coalesce(qiv_guvenlik.kisit(k), 'x') <> '' AND a.kullid = k.giris_kodu))
      ORDER BY a.zamani DESC, a.id DESC;
 END
 $$;
