@@ -36,6 +36,7 @@ CREATE OR REPLACE VIEW vw_pls_aciksepet AS
 SELECT a.cari_kodu, a.cari_isim, a.ilce, a.il, a.plasiyer_kodu, a.kalemadet, a.tutar
   FROM acik_sepetler('E') a;
 
+-- The columns keep the types the views always had (a function's result columns carry no length).
 CREATE OR REPLACE VIEW vw_musteri_aciksepet AS
-SELECT a.cari_kodu, a.cari_isim, a.ilce, a.il, a.plasiyer_kodu, a.kayittarih, a.kalemadet, a.tutar
+SELECT a.cari_kodu, a.cari_isim, a.ilce, a.il, a.plasiyer_kodu::varchar(20), a.kayittarih, a.kalemadet, a.tutar
   FROM acik_sepetler('H') a;
