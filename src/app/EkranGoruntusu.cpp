@@ -126,8 +126,9 @@ private:
 };
 
 // The order side of a session: the basket with "Sipariş Gönder", the order page, the shipping
-// dialog and the due-date calculator for a customer; the approval monitor, an order's detail and
-// the lock window for the other installation.
+// dialog and the due-date calculator for a customer; for head office the approval monitor, an
+// order's detail, the lock window, the waybill and the line closing (the server shows them to
+// head office only).
 bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, const QDir &klasor,
                            const QString &tur, bool musteri)
 {
@@ -159,6 +160,8 @@ bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, cons
         vade.hide();
         return tamam;
     }
+    if (oturum.kullanici().KullaniciTipi != 2)
+        return tamam;
     SiparisOnaySayfasi onay(db, oturum.kullanici());
     onay.setMonitorOnde([] { return true; });
     onay.setProgramAktif([] { return true; });
@@ -287,5 +290,7 @@ int EkranGoruntusu::calistir(const Secenekler &s)
         tamam &= anaPencereCiz(klasor, u"musteri"_s, s.musteriKurulumu, s.musteriGirisi, true);
     if (!s.plasiyerGirisi.isEmpty())
         tamam &= anaPencereCiz(klasor, u"plasiyer"_s, s.plasiyerKurulumu, s.plasiyerGirisi, false);
+    if (!s.merkezGirisi.isEmpty())
+        tamam &= anaPencereCiz(klasor, u"merkez"_s, s.plasiyerKurulumu, s.merkezGirisi, false);
     return tamam ? 0 : 1;
 }

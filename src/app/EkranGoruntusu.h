@@ -15,9 +15,11 @@ public:
         // its installation is of that kind.
         QString musteriKurulumu;
         QString plasiyerKurulumu;
-        // "CODE:PASSWORD"; empty: that main window is not drawn.
+        // "CODE:PASSWORD"; empty: that main window is not drawn. The head-office login uses the
+        // representative installation; head office's own windows are drawn in its session.
         QString musteriGirisi;
         QString plasiyerGirisi;
+        QString merkezGirisi;
     };
 
     // Exit status: 0 when every requested picture was written.

@@ -34,6 +34,8 @@ int main(int argc, char **argv)
         {u"plasiyer-kurulumu"_s, u"Ekran görüntüleri için plasiyer kurulumunun klasörü."_s, u"KLASÖR"_s});
     p.addOption({u"musteri-girisi"_s, u"Ekran görüntüleri için müşteri girişi."_s, u"KOD:ŞİFRE"_s});
     p.addOption({u"plasiyer-girisi"_s, u"Ekran görüntüleri için plasiyer girişi."_s, u"KOD:ŞİFRE"_s});
+    p.addOption({u"merkez-girisi"_s, u"Ekran görüntüleri için merkez girişi (plasiyer kurulumunda)."_s,
+                 u"KOD:ŞİFRE"_s});
     p.addOption({u"baslangic-olcumu"_s,
                  u"Başlangıç ölçümü: girişi yapar, ölçüm anlarını standart hataya yazar ve çıkar."_s,
                  u"KOD:ŞİFRE"_s});
@@ -47,6 +49,7 @@ int main(int argc, char **argv)
         s.plasiyerKurulumu = p.value(u"plasiyer-kurulumu"_s);
         s.musteriGirisi = p.value(u"musteri-girisi"_s);
         s.plasiyerGirisi = p.value(u"plasiyer-girisi"_s);
+        s.merkezGirisi = p.value(u"merkez-girisi"_s);
         return EkranGoruntusu::calistir(s);
     }
 
