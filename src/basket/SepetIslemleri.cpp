@@ -3,9 +3,29 @@
 #include "db/Baglanti.h"
 #include "db/ProsedurCagrisi.h"
 #include "db/Sorgu.h"
+#include "db/VeritabaniHatasi.h"
 #include "session/TProgramUser.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Marking is idempotent, so a marking statement the server broke off to resolve a deadlock (two
+// terminals marking the same customer's lines, each taking them in the order of its own plan) just
+// runs again. Only outside a transaction: there the deadlock undid nothing else.
+int kilitlenirseYinele(Sorgu &q)
+{
+    for (int deneme = 1;; ++deneme) {
+        try {
+            return q.calistir();
+        } catch (const VeritabaniHatasi &h) {
+            if (h.sqlDurumu() != u"40P01"_s || deneme == 3)
+                throw;
+        }
+    }
+}
+
+} // namespace
 
 SepetIslemleri::SepetIslemleri(Baglanti &baglanti, const TProgramUser &kullanici)
     : m_baglanti(baglanti), m_kullanici(kullanici)
@@ -40,11 +60,24 @@ void SepetIslemleri::onayYaz(qint64 anahtar, bool onay) const
 {
     Sorgu q(m_baglanti, u"update tb_sepet set sp_onay=:onay where inckeyno=:inckeyno"_s);
     q.bagla(u"onay"_s, onay ? 1 : 0).bagla(u"inckeyno"_s, anahtar);
-    q.calistir();
+    kilitlenirseYinele(q);
 }
 
 int SepetIslemleri::tumunuIsaretle(bool onay, bool tumu) const
 {
+    // A server that binds sessions marks the lines in its procedure, locking them in key order.
+    if (m_baglanti.oturumaBagli()) {
+        Sorgu q(m_baglanti,
+                u"EXEC ap_SepetIsaretle :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:ONAY"_s);
+        q.bagla(u"CARIKOD"_s, m_kullanici.CariKodu)
+            .bagla(u"PLASIYERMI"_s, m_kullanici.Plasiyermi)
+            .bagla(u"PLASIYERKODU"_s, m_kullanici.PlasiyerKodu)
+            .bagla(u"TERMINALNO"_s, static_cast<int>(m_kullanici.TerninalNo))
+            .bagla(u"TUMU"_s, tumu)
+            .bagla(u"ONAY"_s, onay ? 1 : 0);
+        q.ac();
+        return q.bosMu() ? 0 : q.tamsayi(u"ADET"_s);
+    }
     QString metin = u"update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu"_s;
     if (!tumu)
         metin +=
@@ -55,7 +88,7 @@ int SepetIslemleri::tumunuIsaretle(bool onay, bool tumu) const
         q.bagla(u"plasiyermi"_s, m_kullanici.Plasiyermi)
             .bagla(u"plasiyer_kodu"_s, m_kullanici.PlasiyerKodu)
             .bagla(u"terminal_no"_s, static_cast<int>(m_kullanici.TerninalNo));
-    return q.calistir();
+    return kilitlenirseYinele(q);
 }
 
 void SepetIslemleri::sepetSil(bool tumu) const

@@ -273,6 +273,7 @@ private Q_SLOTS:
         satir("kilit açma", "MERKEZ", "UPDATE tb_siparis SET kilitli = 'H'", red);
         satir("kısıt yazma", "P01", "UPDATE tb_plasiyer SET plskisit = ''", red);
         satir("başka işaret", "B0001", "UPDATE tb_sepet SET sp_onay = 1 WHERE cari_kodu = 'B0004'", hic);
+        satir("başka tümünü seç", "B0001", "SELECT * FROM ap_sepetisaretle('B0004','H','',1,true,1)", red);
         satir("sepet satırı ekleme", "MERKEZ",
               "INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES ('B0004', '{STOK}', 1)", red);
         satir("sepet boşaltma", "MERKEZ", "DELETE FROM tb_sepet", red);
@@ -326,6 +327,7 @@ private Q_SLOTS:
         satir("kendi satırı", "B0001",
               "SELECT * FROM ap_sepetkaydet('B0001','{STOK}',2,'H','',1,0,'B0001','',0,false)", olur);
         satir("kendi işareti", "B0001", "UPDATE tb_sepet SET sp_onay = 1 WHERE cari_kodu = 'B0001'", olur);
+        satir("kendi tümünü seç", "B0001", "SELECT * FROM ap_sepetisaretle('B0001','H','',1,true,0)", olur);
         satir("kendi grubu", "B0001", "SELECT count(*) FROM tb_carisabit", olur);
         satir("kendi siparişleri", "B0001", "SELECT * FROM ap_siparis('B0001','H')", olur);
         satir("kendi aramaları", "B0001",

@@ -36,8 +36,10 @@ BEGIN
 END
 $$;
 
--- A row policy; komut SELECT, INSERT, UPDATE or DELETE. UPDATE checks the new row as the old.
-CREATE FUNCTION pg_temp.politika(tablo regclass, komut text, kosul text) RETURNS void
+-- A row policy; komut SELECT, INSERT, UPDATE or DELETE. UPDATE checks the new row as the old
+-- unless yeni_satir says otherwise (where the login may change no column the condition reads, the
+-- new row is in scope when the old one was, and the check would only cost its sub-selects again).
+CREATE FUNCTION pg_temp.politika(tablo regclass, komut text, kosul text, yeni_satir text DEFAULT NULL) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
     ad text := lower(komut) || '_' || replace(tablo::text, '.', '_');
@@ -46,7 +48,7 @@ BEGIN
     EXECUTE format('DROP POLICY IF EXISTS %I ON %s', ad, tablo);
     EXECUTE format('CREATE POLICY %I ON %s FOR %s %s', ad, tablo, komut,
                    CASE komut WHEN 'INSERT' THEN format('WITH CHECK (%s)', kosul)
-                              WHEN 'UPDATE' THEN format('USING (%1$s) WITH CHECK (%1$s)', kosul)
+                              WHEN 'UPDATE' THEN format('USING (%s) WITH CHECK (%s)', kosul, coalesce(yeni_satir, kosul))
                               ELSE format('USING (%s)', kosul) END);
 END
 $$;
@@ -155,7 +157,8 @@ SELECT pg_temp.politika('tb_plasiyer', 'UPDATE', 'plasiyer_giris_kodu = (SELECT 
 SELECT pg_temp.ver('SELECT', 'tb_sepet');
 SELECT pg_temp.ver('UPDATE', 'tb_sepet', 'sp_onay');
 SELECT pg_temp.politika('tb_sepet', 'SELECT', pg_temp.carisi('cari_kodu'));
-SELECT pg_temp.politika('tb_sepet', 'UPDATE', pg_temp.carisi('cari_kodu'));
+-- (the login may change sp_onay only, so a line it may change stays the customer's)
+SELECT pg_temp.politika('tb_sepet', 'UPDATE', pg_temp.carisi('cari_kodu'), 'true');
 
 -- Orders: head office's approval, detail, transfer and waybill windows work on them directly;
 -- customers and representatives read theirs through the procedures. The lock columns only through

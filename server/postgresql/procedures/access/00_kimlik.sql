@@ -22,20 +22,29 @@ AS $$
     SELECT a.backend_start FROM pg_catalog.pg_stat_get_activity(p_pid) a
 $$;
 
+-- (The functions every statement calls are PL/pgSQL, which keeps their plans for the session; an
+-- SQL function that cannot be inlined plans its query at every call.)
 CREATE OR REPLACE FUNCTION qiv_guvenlik.kimlik()
     RETURNS qiv_guvenlik.kimlik
-    LANGUAGE sql
+    LANGUAGE plpgsql
     STABLE
     SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT ROW(a.id, a.tur, a.giris_kodu, a.cari_kodu, a.terminal_no, a.plasiyer_kodu, a.kullanici_tipi,
-               a.sifre_degismeli)::qiv_guvenlik.kimlik
+DECLARE
+    k qiv_guvenlik.kimlik;
+BEGIN
+    SELECT a.id, a.tur, a.giris_kodu, a.cari_kodu, a.terminal_no, a.plasiyer_kodu, a.kullanici_tipi,
+           a.sifre_degismeli
+      INTO k.anahtar_id, k.tur, k.giris_kodu, k.cari_kodu, k.terminal_no, k.plasiyer_kodu, k.kullanici_tipi,
+           k.sifre_degismeli
       FROM qiv_guvenlik.oturum_baglantisi b
       JOIN qiv_guvenlik.oturum_anahtari a ON a.id = b.anahtar_id
      WHERE b.pid = pg_catalog.pg_backend_pid()
-       AND b.baslangic = qiv_guvenlik.baglanti_baslangici()
-       AND a.iptal IS NULL
+       AND b.baslangic = (SELECT s.backend_start FROM pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) s)
+       AND a.iptal IS NULL;
+    RETURN k;
+END
 $$;
 
 -- The identity for a procedure that needs one: raises when the backend has not logged in, or
@@ -69,11 +78,13 @@ $$;
 -- customer), null when the login has no representative row (no customer at all).
 CREATE OR REPLACE FUNCTION qiv_guvenlik.kisit(k qiv_guvenlik.kimlik)
     RETURNS text
-    LANGUAGE sql
+    LANGUAGE plpgsql
     STABLE
     SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT p.plskisit FROM public.tb_plasiyer p WHERE p.plasiyer_giris_kodu = k.giris_kodu
+BEGIN
+    RETURN (SELECT p.plskisit FROM public.tb_plasiyer p WHERE p.plasiyer_giris_kodu = k.giris_kodu);
+END
 $$;
 
 -- Whether the identity reaches the customer.
@@ -239,35 +250,44 @@ $$;
 -- Logged in (and past the initial password); staff (representative or head office); head office.
 CREATE OR REPLACE FUNCTION qiv_guvenlik.giris_var()
     RETURNS boolean
-    LANGUAGE sql
+    LANGUAGE plpgsql
     STABLE
     SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT coalesce((SELECT NOT (k).sifre_degismeli FROM (SELECT qiv_guvenlik.kimlik() AS k) x
-                      WHERE (k).anahtar_id IS NOT NULL), false)
+DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.kimlik();
+BEGIN
+    RETURN k.anahtar_id IS NOT NULL AND NOT k.sifre_degismeli;
+END
 $$;
 
 CREATE OR REPLACE FUNCTION qiv_guvenlik.personel()
     RETURNS boolean
-    LANGUAGE sql
+    LANGUAGE plpgsql
     STABLE
     SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT coalesce((SELECT (k).tur IN ('P', 'M') AND NOT (k).sifre_degismeli
-                       FROM (SELECT qiv_guvenlik.kimlik() AS k) x WHERE (k).anahtar_id IS NOT NULL), false)
+DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.kimlik();
+BEGIN
+    RETURN k.anahtar_id IS NOT NULL AND NOT k.sifre_degismeli AND k.tur IN ('P', 'M');
+END
 $$;
 
 CREATE OR REPLACE FUNCTION qiv_guvenlik.merkez()
     RETURNS boolean
-    LANGUAGE sql
+    LANGUAGE plpgsql
     STABLE
     SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT coalesce((SELECT (k).tur = 'M' AND NOT (k).sifre_degismeli
-                       FROM (SELECT qiv_guvenlik.kimlik() AS k) x WHERE (k).anahtar_id IS NOT NULL), false)
+DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.kimlik();
+BEGIN
+    RETURN k.anahtar_id IS NOT NULL AND NOT k.sifre_degismeli AND k.tur = 'M';
+END
 $$;
 
 -- The codes a logged-in user's own rows carry where a table keeps the writer by one code: the
@@ -296,13 +316,16 @@ $$;
 -- The login code of a logged-in representative or head-office user (null otherwise).
 CREATE OR REPLACE FUNCTION qiv_guvenlik.personel_kodu()
     RETURNS text
-    LANGUAGE sql
+    LANGUAGE plpgsql
     STABLE
     SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT CASE WHEN (k).tur IN ('P', 'M') AND NOT (k).sifre_degismeli THEN (k).giris_kodu END
-      FROM (SELECT qiv_guvenlik.kimlik() AS k) x
+DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.kimlik();
+BEGIN
+    RETURN CASE WHEN k.tur IN ('P', 'M') AND NOT k.sifre_degismeli THEN k.giris_kodu END;
+END
 $$;
 
 -- As cari_denetle, for what shows prices: the empty code (prices without terms) is allowed too.

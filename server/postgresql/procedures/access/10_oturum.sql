@@ -18,9 +18,17 @@ BEGIN
     IF basla IS NULL THEN
         RAISE EXCEPTION 'Bağlantı bulunamadı: %', p_pid;
     END IF;
+    -- Bindings of backends that have ended do no harm (a later backend with the same process id
+    -- has another start time) and are cleared now and then. Only old ones, judged by a fresh look
+    -- at the backends (the cached one of this transaction may predate a backend that bound since),
+    -- and only those no other cleaner holds, so logins never wait for each other here.
+    PERFORM pg_catalog.pg_stat_clear_snapshot();
     DELETE FROM qiv_guvenlik.oturum_baglantisi b
-     WHERE NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a
-                        WHERE a.pid = b.pid AND a.backend_start = b.baslangic);
+     WHERE b.pid IN (SELECT o.pid FROM qiv_guvenlik.oturum_baglantisi o
+                      WHERE o.baglanma < pg_catalog.now() - interval '1 minute'
+                        AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a
+                                         WHERE a.pid = o.pid AND a.backend_start = o.baslangic)
+                        FOR UPDATE SKIP LOCKED);
     INSERT INTO qiv_guvenlik.oturum_baglantisi AS b (pid, baslangic, anahtar_id)
     VALUES (p_pid, basla, p_anahtar_id)
     ON CONFLICT (pid) DO UPDATE SET baslangic = excluded.baslangic, anahtar_id = excluded.anahtar_id,
