@@ -88,7 +88,22 @@ END
 $$;
 
 -- An account switched off, or a password set outside the program's own change, ends the account's
--- sessions at once. The program's change (ap_SifreDegistir) keeps the caller's own session.
+-- sessions at once. The program's change (ap_SifreDegistir) keeps the caller's own session:
+-- degistirenin_oturumu() names it while that change runs.
+CREATE OR REPLACE FUNCTION qiv_guvenlik.degistirenin_oturumu()
+    RETURNS bigint
+    LANGUAGE plpgsql
+    STABLE
+    SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+    IF current_setting('qiv.kendi_sifre_degisimi', true) = 'E' THEN
+        RETURN (qiv_guvenlik.kimlik()).anahtar_id;
+    END IF;
+    RETURN NULL;
+END
+$$;
+
 CREATE OR REPLACE FUNCTION qiv_guvenlik.tg_cari_hesap_degisti()
     RETURNS trigger
     LANGUAGE plpgsql
@@ -96,8 +111,7 @@ CREATE OR REPLACE FUNCTION qiv_guvenlik.tg_cari_hesap_degisti()
     SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    kendi bigint := CASE WHEN current_setting('qiv.kendi_sifre_degisimi', true) = 'E'
-                         THEN (qiv_guvenlik.kimlik()).anahtar_id END;
+    kendi bigint := qiv_guvenlik.degistirenin_oturumu();
     eski text[];
     yeni text[];
 BEGIN
@@ -125,8 +139,7 @@ CREATE OR REPLACE FUNCTION qiv_guvenlik.tg_plasiyer_hesap_degisti()
     SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    kendi bigint := CASE WHEN current_setting('qiv.kendi_sifre_degisimi', true) = 'E'
-                         THEN (qiv_guvenlik.kimlik()).anahtar_id END;
+    kendi bigint := qiv_guvenlik.degistirenin_oturumu();
 BEGIN
     IF NEW.aktif IS DISTINCT FROM 'E' AND OLD.aktif IS NOT DISTINCT FROM 'E' THEN
         PERFORM qiv_guvenlik.hesap_oturumlarini_kapat(true, OLD.plasiyer_giris_kodu);

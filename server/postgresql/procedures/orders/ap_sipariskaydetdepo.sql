@@ -38,31 +38,11 @@ DECLARE
     yeni_no integer;
     yazilan integer;
     silinen integer;
-    deneme integer := 0;
 BEGIN
     PERFORM qiv_guvenlik.sahip_denetle(k, $2, $3, $4);
     PERFORM siparis_gonderimi_denetle(k, $1, $11, $12);
-    -- The locks are taken all at once or not at all (NOWAIT): while another statement holds one
-    -- of the lines, this one holds none, waits a moment and tries again. So it never waits while
-    -- holding a line another statement is waiting for (marking all lines takes them in an order
-    -- of its own), and two submissions never deadlock.
-    LOOP
-        BEGIN
-            SELECT array_agg(k.inckeyno ORDER BY k.inckeyno) INTO anahtarlar
-              FROM (SELECT sp.inckeyno
-                      FROM tb_sepet sp
-                     WHERE sp.cari_kodu = $1 AND sp.sp_onay = 1
-                       AND (coalesce($5, false)
-                            OR (sp.plasiyermi = coalesce($2, '') AND sp.plasiyer_kodu = coalesce($3, '')
-                                AND sp.terminal_no = coalesce($4, 0)))
-                     ORDER BY sp.inckeyno
-                       FOR UPDATE NOWAIT) k;
-            EXIT;
-        EXCEPTION WHEN lock_not_available THEN
-            deneme := deneme + 1;
-            PERFORM pg_sleep(least(0.05, 0.001 * power(2, least(deneme, 6))) * (0.5 + random()));
-        END;
-    END LOOP;
+    -- The marked lines of the scope, locked in key order (see sepet_kilitle).
+    anahtarlar := sepet_kilitle($1, $2, $3, $4, $5, true);
     IF anahtarlar IS NULL THEN
         RAISE EXCEPTION 'Sipariş verilecek işaretli sepet satırı yok (%)', $1 USING ERRCODE = 'P0002';
     END IF;
