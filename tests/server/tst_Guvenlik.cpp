@@ -186,6 +186,14 @@ private Q_SLOTS:
                                   {{u"r"_s, rol}})
                      .toBool(),
                  false);
+        // Nor does it reach the cluster's own databases.
+        QCOMPARE(
+            m_tdb
+                ->adminDeger(u"SELECT count(*) FROM pg_database WHERE datname IN ('postgres', 'template1') "
+                             u"AND has_database_privilege(:r, oid, 'CONNECT')"_s,
+                             {{u"r"_s, rol}})
+                .toInt(),
+            0);
         // Every procedure runs as the owner with a path of pg_catalog and the owner's schemas only,
         // and every function the login may call that runs as the owner pins its path.
         QCOMPARE(
