@@ -140,5 +140,7 @@ int main(int argc, char **argv)
     std::printf("check: %d orders written (%d reported), %d lines both ordered and in a basket, "
                 "%d orders without lines, %d added lines lost\n",
                 yeniSiparis, siparis, ikiYerde, bosSiparis, kayip);
-    return (ikiYerde || bosSiparis || kayip || hata) ? 1 : 0;
+    // A deadlock is a fault too: every statement that changes several basket lines takes them in key
+    // order.
+    return (ikiYerde || bosSiparis || kayip || hata || kilit) ? 1 : 0;
 }

@@ -94,17 +94,20 @@ private Q_SLOTS:
 
         QStringList hatalar = s.kesiciHatalari;
         QStringList anahtarlar;
-        int siparis = 0, kopma = 0;
+        int siparis = 0, kopma = 0, kilitlenme = 0;
         for (const auto &g : s.terminaller) {
             hatalar += g.beklenmeyen;
             for (int k : g.eklenenler)
                 anahtarlar << QString::number(k);
             siparis += g.siparis;
             kopma += g.kopma;
+            kilitlenme += g.kilitlenme;
         }
         qInfo("%.0f ms, %d orders, %d lost connections, %d sessions terminated, %d lines added", s.sureMs,
               siparis, kopma, s.kesilen, static_cast<int>(anahtarlar.size()));
         QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(u'\n')));
+        // Statements that change several basket lines take them in key order: no deadlock.
+        QCOMPARE(kilitlenme, 0);
         // The run did what it is for: orders were sent while connections were being cut.
         QVERIFY(siparis > 0);
         QVERIFY(s.kesilen > 0);
