@@ -23,7 +23,7 @@ QString envFile()
 
 } // namespace
 
-TestDatabase::TestDatabase()
+TestDatabase::TestDatabase(Icerik icerik)
 {
     QFile f(envFile());
     if (!f.open(QIODevice::ReadOnly))
@@ -62,8 +62,11 @@ TestDatabase::TestDatabase()
     {
         QSqlQuery q(admin);
         // Identifiers cannot be bound; the name is made above from letters, digits and '_'.
-        if (!q.exec(
-                u"CREATE DATABASE \"%1\" TEMPLATE \"%2\" OWNER \"%3\""_s.arg(m_name, m_template, m_sahip)))
+        const QString olustur =
+            icerik == Icerik::Sablon
+                ? u"CREATE DATABASE \"%1\" TEMPLATE \"%2\" OWNER \"%3\""_s.arg(m_name, m_template, m_sahip)
+                : u"CREATE DATABASE \"%1\" OWNER \"%2\""_s.arg(m_name, m_sahip);
+        if (!q.exec(olustur))
             throw std::runtime_error(q.lastError().text().toStdString());
         // A database's own rights are not copied from its template: only the client's login
         // connects, as to a loaded database.

@@ -9,7 +9,15 @@
 class TestDatabase
 {
 public:
-    TestDatabase();
+    // Sablon: a copy of the template (loaded with the current files); Bos: an empty database owned
+    // by the owner role, for a test that loads it itself (server/postgresql/load).
+    enum class Icerik
+    {
+        Sablon,
+        Bos,
+    };
+
+    explicit TestDatabase(Icerik icerik = Icerik::Sablon);
     ~TestDatabase();
     TestDatabase(const TestDatabase &) = delete;
     TestDatabase &operator=(const TestDatabase &) = delete;

@@ -188,8 +188,7 @@ CREATE OR REPLACE TRIGGER plasiyer_hesap_degisti
 -- the same program returned. One row with SONUC: 0 bound; 1 the token is unknown, revoked or
 -- expired, or its account has been switched off (nothing bound: the connection stays without an
 -- identity).
-DROP FUNCTION IF EXISTS public.ap_oturumbagla(text);
-CREATE FUNCTION public.ap_oturumbagla(anahtar text)
+CREATE OR REPLACE FUNCTION public.ap_oturumbagla(anahtar text)
     RETURNS TABLE (sonuc integer)
     LANGUAGE plpgsql
     VOLATILE
@@ -230,8 +229,7 @@ $$;
 -- ap_OturumKapat(): the logout. Revokes the calling connection's session, so that neither this
 -- nor any other connection bound to it, nor its token, speaks for the user any more. Returns the
 -- number of sessions closed (0 when the connection had none).
-DROP FUNCTION IF EXISTS public.ap_oturumkapat();
-CREATE FUNCTION public.ap_oturumkapat()
+CREATE OR REPLACE FUNCTION public.ap_oturumkapat()
     RETURNS TABLE (kapanan integer)
     LANGUAGE plpgsql
     VOLATILE

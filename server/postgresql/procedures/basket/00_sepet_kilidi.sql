@@ -21,11 +21,12 @@ BEGIN
             SELECT array_agg(x.inckeyno ORDER BY x.inckeyno) INTO anahtarlar
               FROM (SELECT sp.inckeyno
                       FROM tb_sepet sp
-                     WHERE sp.cari_kodu = $1
-                       AND (NOT coalesce($6, false) OR sp.sp_onay = 1)
-                       AND (coalesce($5, false)
-                            OR (sp.plasiyermi = coalesce($2, '') AND sp.plasiyer_kodu = coalesce($3, '')
-                                AND sp.terminal_no = coalesce($4, 0)))
+                     WHERE sp.cari_kodu = carikod
+                       AND (NOT coalesce(isaretliler, false) OR sp.sp_onay = 1)
+                       AND (coalesce(sepet_kilitle.tumu, false)
+                            OR (sp.plasiyermi = coalesce(sepet_kilitle.plasiyermi, '')
+                                AND sp.plasiyer_kodu = coalesce(plasiyerkodu, '')
+                                AND sp.terminal_no = coalesce(sepet_kilitle.terminalno, 0)))
                      ORDER BY sp.inckeyno
                        FOR UPDATE NOWAIT) x;
             RETURN anahtarlar;

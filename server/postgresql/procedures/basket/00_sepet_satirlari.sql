@@ -67,13 +67,14 @@ RETURN QUERY
 WITH satir AS (
     SELECT sp.*
       FROM tb_sepet sp
-     WHERE sp.cari_kodu = $1
-       AND (coalesce($5, false)
-            OR (sp.plasiyermi = coalesce($2, '') AND sp.plasiyer_kodu = coalesce($3, '')
-                AND sp.terminal_no = coalesce($4, 0)))
+     WHERE sp.cari_kodu = carikod
+       AND (coalesce(sepet_satirlari.tumu, false)
+            OR (sp.plasiyermi = coalesce(satir_plasiyermi, '')
+                AND sp.plasiyer_kodu = coalesce(satir_plasiyerkodu, '')
+                AND sp.terminal_no = coalesce(sepet_satirlari.terminalno, 0)))
 ), katalog AS (
-    SELECT * FROM katalog_satirlari(ARRAY(SELECT DISTINCT s.stok_kodu::text FROM satir s), $1,
-                                    coalesce($2, '') = 'E', false)
+    SELECT * FROM katalog_satirlari(ARRAY(SELECT DISTINCT s.stok_kodu::text FROM satir s), carikod,
+                                    coalesce(satir_plasiyermi, '') = 'E', false)
 ), fiyat AS (
     SELECT s.*, k AS kat, st.kdv_orani AS kdv, d3.stok_durum AS durum3,
            coalesce(k.liste_fiat, 0)::numeric AS liste,

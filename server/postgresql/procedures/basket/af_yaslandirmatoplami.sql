@@ -9,7 +9,7 @@ RETURNS double precision
 LANGUAGE plpgsql STABLE AS
 $$
 DECLARE
-    kalan numeric := coalesce($2, 0);
+    kalan numeric := coalesce(af_yaslandirmatoplami.bakiye, 0);
     gecikme numeric := 0;
     pay numeric;
     hareket record;
@@ -20,11 +20,11 @@ BEGIN
     FOR hareket IN
         SELECT coalesce(h.vade_tarihi, h.tarih) AS vade_tarihi, h.borc::numeric AS borc
           FROM tblcahar h
-         WHERE h.cari_kod = $1 AND h.borc > 0 AND h.tarih >= current_date - coalesce($4, 720)
+         WHERE h.cari_kod = carikod AND h.borc > 0 AND h.tarih >= current_date - coalesce(ufuk, 720)
          ORDER BY h.tarih DESC, h.inckeyno DESC
     LOOP
         pay := least(kalan, hareket.borc);
-        IF hareket.vade_tarihi < current_date - coalesce($3, 0) THEN
+        IF hareket.vade_tarihi < current_date - coalesce(af_yaslandirmatoplami.vade, 0) THEN
             gecikme := gecikme + pay;
         END IF;
         kalan := kalan - pay;

@@ -6,12 +6,12 @@ RETURNS TABLE (miktar double precision)
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 BEGIN
-PERFORM qiv_guvenlik.fiyat_carisi_denetle($2);
+PERFORM qiv_guvenlik.fiyat_carisi_denetle(carikodu);
 RETURN QUERY
 SELECT coalesce(sum(greatest(t.sthar_gcmik - t.sthar_gcmik2, 0)), 0)::double precision
   FROM tblsipatra t
- WHERE t.stok_kodu = $1
-   AND t.sthar_carikod = $2
+ WHERE t.stok_kodu = stokkodu
+   AND t.sthar_carikod = carikodu
    AND t.sthar_ftirsip = '6'
    AND t.sthar_htur <> 'K';
 END

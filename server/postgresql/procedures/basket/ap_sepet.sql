@@ -32,7 +32,7 @@ SET search_path = pg_catalog, public, pg_temp AS
 $$
 #variable_conflict use_column
 BEGIN
-PERFORM qiv_guvenlik.cari_denetle($1);
+PERFORM qiv_guvenlik.cari_denetle(carikod);
 RETURN QUERY
 SELECT l.sp_onay, l.stok_kodu, l.stok_adi, l.img, l.sp_not, l.sepet_kayit, l.uretici_kodu,
        l.kayit_zamani, l.marka, l.muadil, l.muadil_kod, l.miktar, l.stok_durum, l.stok_durum1,
@@ -47,7 +47,7 @@ SELECT l.sp_onay, l.stok_kodu, l.stok_adi, l.img, l.sp_not, l.sepet_kayit, l.ure
                       FILTER (WHERE l.sp_onay = 1) OVER (), 2), 0)::double precision,
        coalesce(round(sum(l.kdvlinettoplam::numeric - l.nettoplam::numeric)
                       FILTER (WHERE l.sp_onay = 1) OVER (), 2), 0)::double precision
-  FROM sepet_satirlari($1, $2, $3, $4, $5) l
+  FROM sepet_satirlari(carikod, ap_sepet.plasiyermi, plasiyerkodu, ap_sepet.terminalno, ap_sepet.tumu) l
  ORDER BY l.inckeyno;
 END
 $$;

@@ -19,43 +19,46 @@ DECLARE
     satir record;
     adet integer := 0;
 BEGIN
-    IF $3 IS DISTINCT FROM k.giris_kodu THEN
-        RAISE EXCEPTION 'Plasiyer kodu oturumla uyuşmuyor: %', coalesce($3, '') USING ERRCODE = '42501';
+    IF plasiyerkodu IS DISTINCT FROM k.giris_kodu THEN
+        RAISE EXCEPTION 'Plasiyer kodu oturumla uyuşmuyor: %', coalesce(plasiyerkodu, '')
+            USING ERRCODE = '42501';
     END IF;
-    SELECT c.cari_kod, c.plasiyer_kodu INTO hedef FROM tb_carisabit c WHERE c.cari_kod = $2;
+    SELECT c.cari_kod, c.plasiyer_kodu INTO hedef FROM tb_carisabit c WHERE c.cari_kod = yenicarikod;
     IF NOT FOUND THEN
-        RAISE EXCEPTION 'Aktarılacak cari bulunamadı: %', $2 USING ERRCODE = 'P0002';
+        RAISE EXCEPTION 'Aktarılacak cari bulunamadı: %', yenicarikod USING ERRCODE = 'P0002';
     END IF;
-    IF hedef.cari_kod = $1 THEN
-        RAISE EXCEPTION 'Sepet aynı cariye aktarılamaz: %', $2 USING ERRCODE = 'P0001';
+    IF hedef.cari_kod = eskicarikod THEN
+        RAISE EXCEPTION 'Sepet aynı cariye aktarılamaz: %', yenicarikod USING ERRCODE = 'P0001';
     END IF;
-    IF NOT qiv_guvenlik.cari_yetkili(k, $1) THEN
-        RAISE EXCEPTION 'Bu cari için yetkiniz yok: %', $1 USING ERRCODE = '42501';
+    IF NOT qiv_guvenlik.cari_yetkili(k, eskicarikod) THEN
+        RAISE EXCEPTION 'Bu cari için yetkiniz yok: %', eskicarikod USING ERRCODE = '42501';
     END IF;
-    IF NOT qiv_guvenlik.cari_yetkili(k, $2) THEN
-        RAISE EXCEPTION 'Cari % bu plasiyerin carileri arasında değil', $2 USING ERRCODE = '42501';
+    IF NOT qiv_guvenlik.cari_yetkili(k, yenicarikod) THEN
+        RAISE EXCEPTION 'Cari % bu plasiyerin carileri arasında değil', yenicarikod USING ERRCODE = '42501';
     END IF;
 
     -- Both baskets' lines of the moved stocks are locked first, so that a concurrent add or send
     -- waits instead of losing or doubling a line.
     PERFORM 1 FROM tb_sepet t
-      WHERE t.cari_kodu = $2
-        AND t.stok_kodu IN (SELECT s.stok_kodu FROM tb_sepet s WHERE s.cari_kodu = $1 AND s.sp_onay = 1)
+      WHERE t.cari_kodu = yenicarikod
+        AND t.stok_kodu IN (SELECT s.stok_kodu FROM tb_sepet s
+                             WHERE s.cari_kodu = eskicarikod AND s.sp_onay = 1)
       ORDER BY t.inckeyno FOR UPDATE;
     FOR satir IN
         SELECT s.inckeyno, s.stok_kodu, s.miktar
           FROM tb_sepet s
-         WHERE s.cari_kodu = $1 AND s.sp_onay = 1
-           AND (coalesce($4, false) OR (s.plasiyermi = 'E' AND s.plasiyer_kodu = $3 AND s.terminal_no = 1))
+         WHERE s.cari_kodu = eskicarikod AND s.sp_onay = 1
+           AND (coalesce(tumsepet, false)
+                OR (s.plasiyermi = 'E' AND s.plasiyer_kodu = plasiyerkodu AND s.terminal_no = 1))
          ORDER BY s.inckeyno
            FOR UPDATE
     LOOP
         UPDATE tb_sepet t SET miktar = t.miktar + satir.miktar
-         WHERE t.cari_kodu = $2 AND t.stok_kodu = satir.stok_kodu;
+         WHERE t.cari_kodu = yenicarikod AND t.stok_kodu = satir.stok_kodu;
         IF FOUND THEN
             DELETE FROM tb_sepet s WHERE s.inckeyno = satir.inckeyno;
         ELSE
-            UPDATE tb_sepet s SET cari_kodu = $2 WHERE s.inckeyno = satir.inckeyno;
+            UPDATE tb_sepet s SET cari_kodu = yenicarikod WHERE s.inckeyno = satir.inckeyno;
         END IF;
         adet := adet + 1;
     END LOOP;

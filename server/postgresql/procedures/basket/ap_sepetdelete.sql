@@ -7,15 +7,16 @@ RETURNS integer
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 DECLARE
-    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle($1);
+    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle(carikod);
     adet integer;
 BEGIN
-    PERFORM qiv_guvenlik.sahip_denetle(k, $2, $3, $4);
+    PERFORM qiv_guvenlik.sahip_denetle(k, ap_sepetdelete.plasiyermi, plasiyerkodu, ap_sepetdelete.terminalno);
     DELETE FROM tb_sepet sp
-     WHERE sp.cari_kodu = $1
-       AND (coalesce($5, false)
-            OR (sp.plasiyermi = coalesce($2, '') AND sp.plasiyer_kodu = coalesce($3, '')
-                AND sp.terminal_no = coalesce($4, 0)));
+     WHERE sp.cari_kodu = carikod
+       AND (coalesce(ap_sepetdelete.tumu, false)
+            OR (sp.plasiyermi = coalesce(ap_sepetdelete.plasiyermi, '')
+                AND sp.plasiyer_kodu = coalesce(plasiyerkodu, '')
+                AND sp.terminal_no = coalesce(ap_sepetdelete.terminalno, 0)));
     GET DIAGNOSTICS adet = ROW_COUNT;
     RETURN adet;
 END

@@ -9,11 +9,11 @@ DECLARE
     cari text;
     adet integer;
 BEGIN
-    SELECT sp.cari_kodu INTO cari FROM tb_sepet sp WHERE sp.inckeyno = $1;
+    SELECT sp.cari_kodu INTO cari FROM tb_sepet sp WHERE sp.inckeyno = anahtar;
     IF NOT FOUND OR NOT qiv_guvenlik.cari_yetkili(k, cari) THEN
         RETURN 0;
     END IF;
-    DELETE FROM tb_sepet sp WHERE sp.inckeyno = $1;
+    DELETE FROM tb_sepet sp WHERE sp.inckeyno = anahtar;
     GET DIAGNOSTICS adet = ROW_COUNT;
     RETURN adet;
 END

@@ -12,18 +12,20 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public,
 $$
 #variable_conflict use_column
 DECLARE
-    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle($1);
+    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle(carikod);
     anahtarlar integer[];
     n integer;
 BEGIN
-    IF NOT coalesce($5, false) THEN
-        PERFORM qiv_guvenlik.sahip_denetle(k, $2, $3, $4);
+    IF NOT coalesce(ap_sepetisaretle.tumu, false) THEN
+        PERFORM qiv_guvenlik.sahip_denetle(k, ap_sepetisaretle.plasiyermi, plasiyerkodu,
+                                           ap_sepetisaretle.terminalno);
     END IF;
-    IF $6 IS NULL OR $6 NOT IN (0, 1) THEN
-        RAISE EXCEPTION 'İşaret 0 ya da 1 olmalıdır: %', $6 USING ERRCODE = '22023';
+    IF onay IS NULL OR onay NOT IN (0, 1) THEN
+        RAISE EXCEPTION 'İşaret 0 ya da 1 olmalıdır: %', onay USING ERRCODE = '22023';
     END IF;
-    anahtarlar := sepet_kilitle($1, $2, $3, $4, $5, false);
-    UPDATE tb_sepet sp SET sp_onay = $6 WHERE sp.inckeyno = ANY (coalesce(anahtarlar, '{}'));
+    anahtarlar := sepet_kilitle(carikod, ap_sepetisaretle.plasiyermi, plasiyerkodu, ap_sepetisaretle.terminalno,
+                                ap_sepetisaretle.tumu, false);
+    UPDATE tb_sepet sp SET sp_onay = onay WHERE sp.inckeyno = ANY (coalesce(anahtarlar, '{}'));
     GET DIAGNOSTICS n = ROW_COUNT;
     RETURN QUERY SELECT n;
 END

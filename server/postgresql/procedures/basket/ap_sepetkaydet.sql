@@ -18,11 +18,8 @@
 -- (isk_isactive), at most the product's limit when his limit applies (iskkisit_isactive), and an
 -- agreed price only when allowed (isozelfiyat).
 --
--- The earlier form without miktarekle is dropped: beside this one a call with ten arguments would
--- be ambiguous.
-DROP FUNCTION IF EXISTS ap_sepetkaydet(text, text, double precision, text, text, integer,
-                                       double precision, text, text, double precision);
-
+-- The earlier form without miktarekle went with migration 0001: beside this one a call with ten
+-- arguments would be ambiguous.
 CREATE OR REPLACE FUNCTION ap_sepetkaydet(carikod text, stokkodu text, miktar double precision,
                                           plasiyermi text, plasiyerkodu text, terminalno integer,
                                           cepisk double precision, kayitid text, spnot text,
@@ -32,19 +29,20 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public,
 $$
 #variable_conflict use_column
 DECLARE
-    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle($1);
+    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle(carikod);
     anahtar integer;
     sonmiktar double precision;
-    ekle boolean := coalesce($11, false);
+    ekle boolean := coalesce(miktarekle, false);
 BEGIN
-    PERFORM qiv_guvenlik.sahip_denetle(k, $4, $5, $6);
-    PERFORM qiv_guvenlik.miktar_denetle($3);
-    PERFORM sepet_fiyat_denetle(k, $2, $7, $10);
+    PERFORM qiv_guvenlik.sahip_denetle(k, ap_sepetkaydet.plasiyermi, plasiyerkodu, ap_sepetkaydet.terminalno);
+    PERFORM qiv_guvenlik.miktar_denetle(ap_sepetkaydet.miktar);
+    PERFORM sepet_fiyat_denetle(k, stokkodu, cepisk, ap_sepetkaydet.ozelfiyat);
     LOOP
         INSERT INTO tb_sepet AS t (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no,
                                    cep_isk, kayit_id, sp_not, ozelfiyat)
-        VALUES ($1, $2, $3, coalesce($4, 'H'), coalesce($5, ''), coalesce($6, 1), coalesce($7, 0),
-                coalesce($8, ''), coalesce($9, ''), coalesce($10, 0))
+        VALUES (carikod, stokkodu, ap_sepetkaydet.miktar, coalesce(ap_sepetkaydet.plasiyermi, 'H'),
+                coalesce(plasiyerkodu, ''), coalesce(ap_sepetkaydet.terminalno, 1), coalesce(cepisk, 0),
+                coalesce(ap_sepetkaydet.kayitid, ''), coalesce(spnot, ''), coalesce(ap_sepetkaydet.ozelfiyat, 0))
         ON CONFLICT (cari_kodu, stok_kodu) DO NOTHING
         RETURNING t.inckeyno, t.miktar::double precision INTO anahtar, sonmiktar;
         IF anahtar IS NOT NULL THEN
@@ -52,13 +50,15 @@ BEGIN
             RETURN;
         END IF;
         UPDATE tb_sepet t
-           SET miktar = CASE WHEN ekle THEN t.miktar + $3 ELSE $3 END,
-               plasiyermi = coalesce($4, 'H'), plasiyer_kodu = coalesce($5, ''),
-               terminal_no = coalesce($6, 1), kayit_id = coalesce($8, ''),
-               cep_isk = CASE WHEN ekle THEN t.cep_isk ELSE coalesce($7, 0) END,
-               sp_not = CASE WHEN ekle THEN t.sp_not ELSE coalesce($9, '') END,
-               ozelfiyat = CASE WHEN ekle THEN t.ozelfiyat ELSE coalesce($10, 0) END
-         WHERE t.cari_kodu = $1 AND t.stok_kodu = $2
+           SET miktar = CASE WHEN ekle THEN t.miktar + ap_sepetkaydet.miktar ELSE ap_sepetkaydet.miktar END,
+               plasiyermi = coalesce(ap_sepetkaydet.plasiyermi, 'H'),
+               plasiyer_kodu = coalesce(plasiyerkodu, ''),
+               terminal_no = coalesce(ap_sepetkaydet.terminalno, 1),
+               kayit_id = coalesce(ap_sepetkaydet.kayitid, ''),
+               cep_isk = CASE WHEN ekle THEN t.cep_isk ELSE coalesce(cepisk, 0) END,
+               sp_not = CASE WHEN ekle THEN t.sp_not ELSE coalesce(spnot, '') END,
+               ozelfiyat = CASE WHEN ekle THEN t.ozelfiyat ELSE coalesce(ap_sepetkaydet.ozelfiyat, 0) END
+         WHERE t.cari_kodu = carikod AND t.stok_kodu = stokkodu
         RETURNING t.inckeyno, t.miktar::double precision INTO anahtar, sonmiktar;
         IF anahtar IS NOT NULL THEN
             RETURN QUERY SELECT anahtar, 0, sonmiktar;

@@ -14,26 +14,31 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public,
 $$
 #variable_conflict use_column
 DECLARE
-    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle($1);
+    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle(carikod);
     anahtar integer;
 BEGIN
-    PERFORM qiv_guvenlik.sahip_denetle(k, $5, $6, $7);
-    PERFORM qiv_guvenlik.miktar_denetle($4);
-    PERFORM sepet_fiyat_denetle(k, $2, 0, 0);
+    PERFORM qiv_guvenlik.sahip_denetle(k, ap_siparisbakiyesepeteekle.plasiyermi, plasiyerkodu,
+                                       ap_siparisbakiyesepeteekle.terminalno);
+    PERFORM qiv_guvenlik.miktar_denetle(kalanmiktar);
+    PERFORM sepet_fiyat_denetle(k, stokkodu, 0, 0);
     INSERT INTO tb_sepet AS t (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no,
                                cep_isk, kayit_id, sp_not, ozelfiyat)
-    VALUES ($1, $2, $4, coalesce($5, 'H'), coalesce($6, ''), coalesce($7, 1), 0, coalesce($8, ''),
+    VALUES (carikod, stokkodu, kalanmiktar, coalesce(ap_siparisbakiyesepeteekle.plasiyermi, 'H'),
+            coalesce(plasiyerkodu, ''), coalesce(ap_siparisbakiyesepeteekle.terminalno, 1), 0,
+            coalesce(ap_siparisbakiyesepeteekle.kayitid, ''),
             'Sipariş Bakiyeden', 0)
     ON CONFLICT (cari_kodu, stok_kodu) DO NOTHING
     RETURNING t.inckeyno INTO anahtar;
     IF anahtar IS NULL THEN
-        RETURN QUERY SELECT t.inckeyno, 0 FROM tb_sepet t WHERE t.cari_kodu = $1 AND t.stok_kodu = $2;
+        RETURN QUERY SELECT t.inckeyno, 0 FROM tb_sepet t
+                      WHERE t.cari_kodu = carikod AND t.stok_kodu = stokkodu;
         RETURN;
     END IF;
     INSERT INTO tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no, kalan_miktar, islem,
                                        durum, aciklama, kayitid, terminalno)
-    VALUES ($1, current_date, $2, coalesce($3, ''), $4, 'IPTAL', 'A', 'Sepete eklendi.', coalesce($8, ''),
-            coalesce($7, 1));
+    VALUES (carikod, current_date, stokkodu, coalesce(siparisno, ''), kalanmiktar, 'IPTAL', 'A', 'Sepete eklendi.',
+            coalesce(ap_siparisbakiyesepeteekle.kayitid, ''),
+            coalesce(ap_siparisbakiyesepeteekle.terminalno, 1));
     RETURN QUERY SELECT anahtar, 1;
 END
 $$;

@@ -13,13 +13,13 @@ SET jit = off
 SET search_path = pg_catalog, public, pg_temp AS
 $$
 BEGIN
-PERFORM qiv_guvenlik.fiyat_carisi_denetle($2);
+PERFORM qiv_guvenlik.fiyat_carisi_denetle(carikod);
 RETURN QUERY
 SELECT r.stok_adi::text, r.liste_fiat, r.netmaliyet, r.kdvnetmaliyet, r.stok_durum::text,
        r.stok_durum1::text, r.stok_durum2::text,
        CASE WHEN r.tstokdurum ~ '^[0-9]+$' THEN r.tstokdurum::integer ELSE 0 END,
        r.br1_payda, r.img, r.br2_payda, r.olcu_br1::text, s.iskonto_kisit, s.uyari::text
-  FROM katalog_satirlari(ARRAY[$1], coalesce($2, ''), true, false) r
+  FROM katalog_satirlari(ARRAY[ap_stokbilgigetir.stok_kodu], coalesce(carikod, ''), true, false) r
   JOIN tb_stoksabit s ON s.stok_kodu = r.stok_kodu;
 END
 $$;

@@ -21,14 +21,16 @@ DECLARE
 BEGIN
     RETURN QUERY
     SELECT l.cari_kodu, c.cari_isim, c.ilce, c.il,
-           (CASE WHEN $1 = 'E' THEN l.plasiyer_kodu ELSE c.plasiyer_kodu END)::varchar(20),
+           (CASE WHEN acik_sepetler.plasiyermi = 'E' THEN l.plasiyer_kodu
+                 ELSE c.plasiyer_kodu END)::varchar(20),
            max(l.kayit_zamani), count(*)::integer, round(sum(l.kdvlinettoplam::numeric), 2)::double precision
       FROM (SELECT DISTINCT sp.cari_kodu FROM tb_sepet sp
-             WHERE sp.plasiyermi = $1 AND (tum OR sp.cari_kodu = ANY (kapsam))) g
+             WHERE sp.plasiyermi = acik_sepetler.plasiyermi AND (tum OR sp.cari_kodu = ANY (kapsam))) g
      CROSS JOIN LATERAL sepet_satirlari(g.cari_kodu, '', '', 0, true) l
       JOIN tb_carisabit c ON c.cari_kod = l.cari_kodu
-     WHERE l.plasiyermi = $1
-     GROUP BY l.cari_kodu, c.cari_isim, c.ilce, c.il, CASE WHEN $1 = 'E' THEN l.plasiyer_kodu ELSE c.plasiyer_kodu END;
+     WHERE l.plasiyermi = acik_sepetler.plasiyermi
+     GROUP BY l.cari_kodu, c.cari_isim, c.ilce, c.il,
+              CASE WHEN acik_sepetler.plasiyermi = 'E' THEN l.plasiyer_kodu ELSE c.plasiyer_kodu END;
 END
 $$;
 

@@ -46,7 +46,7 @@ WITH musteri AS (
            coalesce(max(CASE WHEN c.kl_carpan > 0 THEN c.kl_carpan END), 1)::numeric AS carpan,
            coalesce(max(CASE WHEN c.kl_iskcarpan > 0 THEN c.kl_iskcarpan END), 1)::numeric AS iskcarpan
       FROM tb_carisabit c
-     WHERE c.cari_kod = $2
+     WHERE c.cari_kod = carikod
 )
 SELECT s.stok_kodu,
        l.liste,
@@ -60,7 +60,7 @@ SELECT s.stok_kodu,
        n.kdvnet,
        round(n.kdvnet * m.carpan, 2),
        round(round(n.kdvnet * m.carpan, 2) * m.iskcarpan, 2)
-  FROM unnest($1) AS k(kod)
+  FROM unnest(kodlar) AS k(kod)
   JOIN tb_stoksabit s ON s.stok_kodu = k.kod
  CROSS JOIN musteri m
   LEFT JOIN tb_doviz dv ON dv.doviz_id = s.doviz_tipi

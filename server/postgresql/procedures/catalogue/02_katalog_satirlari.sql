@@ -34,27 +34,30 @@ SELECT s.stok_kodu,
        s.aciklama1,
        s.aciklama2,
        concat(CASE WHEN EXISTS (SELECT 1 FROM tblsipatra h
-                                 WHERE h.sthar_carikod = $2 AND h.stok_kodu = s.stok_kodu
+                                 WHERE h.sthar_carikod = carikod AND h.stok_kodu = s.stok_kodu
                                    AND h.sthar_gckod = 'C'
                                    AND h.sthar_tarih >= date_trunc('year', LOCALTIMESTAMP)
                                    AND h.sthar_tarih < date_trunc('year', LOCALTIMESTAMP) + interval '1 year')
                    THEN '1' END,
               CASE WHEN EXISTS (SELECT 1 FROM tblsipatra h
-                                 WHERE h.sthar_carikod = $2 AND h.stok_kodu = s.stok_kodu
+                                 WHERE h.sthar_carikod = carikod AND h.stok_kodu = s.stok_kodu
                                    AND h.sthar_gckod = 'C'
                                    AND h.sthar_tarih >= date_trunc('year', LOCALTIMESTAMP) - interval '1 year'
                                    AND h.sthar_tarih < date_trunc('year', LOCALTIMESTAMP))
                    THEN '2' END,
-              CASE WHEN EXISTS (SELECT 1 FROM tb_sepet sp WHERE sp.cari_kodu = $2 AND sp.stok_kodu = s.stok_kodu)
+              CASE WHEN EXISTS (SELECT 1 FROM tb_sepet sp
+                                 WHERE sp.cari_kodu = carikod AND sp.stok_kodu = s.stok_kodu)
                    THEN '3' END)::varchar(3),
        s.arac_marka,
        CASE WHEN s.muadilid = 0 THEN 0
             WHEN EXISTS (SELECT 1 FROM tb_stoksabit e
-                          WHERE e.muadilid = s.muadilid AND e.muadilid <> 0 AND e.stok_kodu <> s.stok_kodu AND (e.aktif OR $3)
+                          WHERE e.muadilid = s.muadilid AND e.muadilid <> 0 AND e.stok_kodu <> s.stok_kodu
+                            AND (e.aktif OR katalog_satirlari.isplasiyer)
                             AND EXISTS (SELECT 1 FROM tb_stokbakiye eb WHERE eb.stok_kodu = e.stok_kodu AND eb.bakiye > 0))
                  THEN 1
             WHEN EXISTS (SELECT 1 FROM tb_stoksabit e
-                          WHERE e.muadilid = s.muadilid AND e.muadilid <> 0 AND e.stok_kodu <> s.stok_kodu AND (e.aktif OR $3))
+                          WHERE e.muadilid = s.muadilid AND e.muadilid <> 0 AND e.stok_kodu <> s.stok_kodu
+                            AND (e.aktif OR katalog_satirlari.isplasiyer))
                  THEN 2
             ELSE 0 END,
        s.muadilid,
@@ -96,10 +99,10 @@ SELECT s.stok_kodu,
        s.kull1s,
        round(f.liste_fiat * (1 + s.kdv_orani / 100), 2)::double precision,
        s.satis_fiat1::double precision,
-       CASE WHEN $4 THEN (SELECT ev.bilgi FROM tblevrak ev
+       CASE WHEN resimli THEN (SELECT ev.bilgi FROM tblevrak ev
                            WHERE ev.kod = s.stok_kodu AND upper(right(ev.dosyaadi, 3)) = 'JPG'
                            ORDER BY ev.id LIMIT 1) END
-  FROM katalog_fiyat($1, $2) f
+  FROM katalog_fiyat(kodlar, carikod) f
   JOIN tb_stoksabit s ON s.stok_kodu = f.stok_kodu
   LEFT JOIN tb_stokbakiye b0 ON b0.stok_kodu = s.stok_kodu
         AND b0.depo_kodu = (SELECT d.depo_kodu FROM tb_depo d WHERE d.sira = 0)

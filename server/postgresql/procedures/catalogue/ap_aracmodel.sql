@@ -5,6 +5,7 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp 
 $$
 BEGIN
     PERFORM qiv_guvenlik.oturum();
-    RETURN QUERY SELECT m.arac_model FROM tb_aracmodel m WHERE m.arac_marka = btrim($1) ORDER BY m.arac_model;
+    RETURN QUERY SELECT m.arac_model FROM tb_aracmodel m
+                  WHERE m.arac_marka = btrim(ap_aracmodel.marka) ORDER BY m.arac_model;
 END
 $$;

@@ -9,14 +9,15 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp 
 $$
 DECLARE
     k qiv_guvenlik.kimlik := qiv_guvenlik.personel_denetle();
-    kod text := CASE WHEN coalesce(qiv_guvenlik.kisit(k), 'x') <> '' THEN k.plasiyer_kodu ELSE nullif(btrim($1), '') END;
+    kod text := CASE WHEN coalesce(qiv_guvenlik.kisit(k), 'x') <> '' THEN k.plasiyer_kodu
+                     ELSE nullif(btrim(plakodu), '') END;
 BEGIN
     RETURN QUERY
     SELECT a.kullid, c.cari_isim::varchar(100), a.zamani, a.kisit1, a.sonuc
       FROM tb_arama a
       LEFT JOIN tb_carisabit c ON c.cari_kod = a.kullid
-     WHERE a.zamani >= coalesce($2, '-infinity'::timestamp)
-       AND a.zamani < coalesce($3::date + 1, 'infinity'::timestamp)
+     WHERE a.zamani >= coalesce(bastarih, '-infinity'::timestamp)
+       AND a.zamani < coalesce(bittarih::date + 1, 'infinity'::timestamp)
        AND (kod IS NULL OR a.kullid = kod OR c.plasiyer_kodu = kod
             OR (coalesce(qiv_guvenlik.kisit(k), 'x') <> '' AND a.kullid = k.giris_kodu))
      ORDER BY a.zamani DESC, a.id DESC;

@@ -5,6 +5,6 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp 
 $$
 BEGIN
     PERFORM qiv_guvenlik.oturum();
-    RETURN QUERY SELECT b.bilgi FROM tblstokbil b WHERE b.stok_kodu = $1;
+    RETURN QUERY SELECT b.bilgi FROM tblstokbil b WHERE b.stok_kodu = stokkodu;
 END
 $$;

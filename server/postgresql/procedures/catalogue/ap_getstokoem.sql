@@ -8,7 +8,7 @@ BEGIN
     RETURN QUERY
     SELECT concat_ws(' ', nullif(o.oem_marka, ''), o.oem_no)
       FROM tb_stokoem o
-     WHERE o.stok_kodu = $1 OR o.stok_kodu = translate($1, 'þÞÝýÐð', 'ŞşİıĞğ')
+     WHERE o.stok_kodu = stokkodu OR o.stok_kodu = translate(stokkodu, 'þÞÝýÐð', 'ŞşİıĞğ')
      ORDER BY o.oem_marka, o.oem_no;
 END
 $$;

@@ -1,14 +1,6 @@
 -- The product quick search of the equivalents maintenance window and of the quick order: the
 -- same text, brand and group matching as the product search (inactive products included), with
 -- the product's group and spare code fields.
-DO $$
-BEGIN
-    -- The brand parameter was named like the result column, which PL/pgSQL does not allow.
-    IF EXISTS (SELECT 1 FROM pg_proc p WHERE p.proname = 'ap_hizlistok' AND p.proargnames[2] = 'marka') THEN
-        DROP FUNCTION ap_hizlistok(text, text, text);
-    END IF;
-END
-$$;
 CREATE OR REPLACE FUNCTION ap_hizlistok(metin text, marka_adi text, muadilid text)
 RETURNS TABLE (img integer, stok_kodu varchar(35), stok_adi varchar(100), uretici_kodu varchar(35),
                stok_bakiye double precision, satis1 double precision, muadil_kod integer,
@@ -29,7 +21,8 @@ BEGIN
                       WHERE b.stok_kodu = s.stok_kodu AND d.sira = 0), 0),
            s.satis_fiat1::double precision, s.muadilid, s.marka, s.grup_kodu, s.kod_1, s.kod_2, s.kod_3,
            s.kod_4, s.kod_5, s.kull1s, s.kull2s, s.kull3s, s.kull4s, s.kull5s, s.kull6s, s.kull7s, s.kull8s
-      FROM unnest(katalog_aday_kodlari($1, $2, '', '', '', '', '', $3, '', '', false, false, true)) AS k(kod)
+      FROM unnest(katalog_aday_kodlari(metin, marka_adi, '', '', '', '', '', ap_hizlistok.muadilid, '', '',
+                                       false, false, true)) AS k(kod)
       JOIN tb_stoksabit s ON s.stok_kodu = k.kod
      ORDER BY s.stok_kodu;
 END

@@ -11,7 +11,7 @@ SET jit = off
 SET search_path = pg_catalog, public, pg_temp AS
 $$
 DECLARE
-    pls boolean := katalog_plasiyer_gorunumu($1, $3);
+    pls boolean := katalog_plasiyer_gorunumu(carikod, ap_muadilstok.isplasiyer);
 BEGIN
     RETURN QUERY
     SELECT r.img, r.stok_kodu, r.stok_adi, r.marka, r.uretici_kodu, r.br1_payda, r.br2_payda, r.stokicon,
@@ -19,8 +19,10 @@ BEGIN
            r.netmaliyet, r.kdvnetmaliyet
       FROM katalog_satirlari(
                -- a blank group number would be no criterion at all: it finds nothing here
-               katalog_aday_kodlari('', '', '', '', '', '', '', CASE WHEN btrim(coalesce($2, '')) = '' THEN '-' ELSE $2 END,
+               katalog_aday_kodlari('', '', '', '', '', '', '',
+                                    CASE WHEN btrim(coalesce(ap_muadilstok.muadilid, '')) = '' THEN '-'
+                                         ELSE ap_muadilstok.muadilid END,
                                     '', '', false, false, pls),
-               coalesce($1, ''), pls, false) r;
+               coalesce(carikod, ''), pls, false) r;
 END
 $$;

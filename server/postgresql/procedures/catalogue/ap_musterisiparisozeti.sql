@@ -15,7 +15,7 @@ BEGIN
      WHERE t.sube_kodu = 0 AND t.sthar_htur = 'H' AND t.sthar_gckod = 'C'
        AND ((((t.sthar_gcmik > t.firma_dovtut) OR (t.sthar_malfisk <> t.firma_dovmal)) AND t.l_yedek9 <> -1)
             OR (((t.sthar_gcmik2 <> t.firma_dovtut) OR (t.kkmalf <> t.firma_dovmal)) AND t.l_yedek9 = -1))
-       AND coalesce(t.c_yedek6, '') <> 'P' AND t.stok_kodu = $1
+       AND coalesce(t.c_yedek6, '') <> 'P' AND t.stok_kodu = stokkodu
      GROUP BY t.stok_kodu;
 END
 $$;

@@ -6,7 +6,8 @@ RETURNS TABLE (aciklama text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 DECLARE
-    pls boolean := coalesce($2, false) AND (qiv_guvenlik.oturum()).tur IN ('P', 'M');
+    pls boolean := coalesce(ap_tedarikcistokaciklama.plasiyermi, false)
+                   AND (qiv_guvenlik.oturum()).tur IN ('P', 'M');
 BEGIN
     RETURN QUERY
     SELECT concat_ws(E'\n',
@@ -16,6 +17,6 @@ BEGIN
                CASE WHEN t.temin_suresi > 0 THEN 'Temin süresi: ' || t.temin_suresi || ' gün' END,
                nullif(t.aciklama, ''))
       FROM tb_tedarikcistok t
-     WHERE t.stok_kodu = $1;
+     WHERE t.stok_kodu = stokkodu;
 END
 $$;

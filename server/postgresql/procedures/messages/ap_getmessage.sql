@@ -5,8 +5,7 @@
 -- representative session (CARIKOD empty), empty in a customer session; either must be the
 -- caller's own (qiv_guvenlik.mesaj_hedefi_denetle).
 SET client_min_messages = warning;
-DROP FUNCTION IF EXISTS ap_getmessage(text, text, integer, text);
-CREATE FUNCTION ap_getmessage(plakodu text, carikod text, terminalno integer, yeri text)
+CREATE OR REPLACE FUNCTION ap_getmessage(plakodu text, carikod text, terminalno integer, yeri text)
     RETURNS TABLE (tip varchar(1), aciklama text, inckeyno integer, resim bytea)
     LANGUAGE plpgsql
     VOLATILE
@@ -19,7 +18,7 @@ BEGIN
     SELECT r.tip, r.aciklama, r.inckeyno, r.resim
     FROM tb_reklam r
     WHERE r.aktif
-      AND r.yeri = $4
+      AND r.yeri = ap_getmessage.yeri
       AND (r.baslangic IS NULL OR r.baslangic <= LOCALTIMESTAMP)
       AND (r.bitis IS NULL OR r.bitis >= LOCALTIMESTAMP)
       AND mesaj_hedefte(r.hedef, r.cari_kod, r.plasiyer_kodu, plakodu, carikod)

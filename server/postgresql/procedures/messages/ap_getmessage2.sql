@@ -3,8 +3,7 @@
 -- which is still valid; the one waiting longest first, at most one row. The target must be the
 -- caller's own (see ap_GetMessage).
 SET client_min_messages = warning;
-DROP FUNCTION IF EXISTS ap_getmessage2(text, text, integer);
-CREATE FUNCTION ap_getmessage2(plakodu text, carikod text, terminalno integer)
+CREATE OR REPLACE FUNCTION ap_getmessage2(plakodu text, carikod text, terminalno integer)
     RETURNS TABLE (tip varchar(1), aciklama text, inckeyno integer, resim bytea)
     LANGUAGE plpgsql
     VOLATILE

@@ -1,8 +1,7 @@
 -- ap_GetYuruyenYazi(PLAKODU, CARIKOD): the ticker lines in force for the session, in order, each
 -- with the seconds it stays. The target must be the caller's own (see ap_GetMessage).
 SET client_min_messages = warning;
-DROP FUNCTION IF EXISTS ap_getyuruyenyazi(text, text);
-CREATE FUNCTION ap_getyuruyenyazi(plakodu text, carikod text)
+CREATE OR REPLACE FUNCTION ap_getyuruyenyazi(plakodu text, carikod text)
     RETURNS TABLE (yazi text, sure integer)
     LANGUAGE plpgsql
     VOLATILE

@@ -56,7 +56,7 @@ FROM tb_siparis s
 LEFT JOIN tb_carisabit c ON c.cari_kod = s.cari_kodu
 LEFT JOIN tb_subeler sb ON sb.sube_kodu = s.sube_kodu AND sb.depo_kodu = s.depo_kodu
 WHERE s.onaylanmis IN ('H', 'X')
-  AND ($1 IS NULL OR s.kilitli = $1)
+  AND (kilit IS NULL OR s.kilitli = kilit)
 ORDER BY s.siparis_no;
 END
 $$;

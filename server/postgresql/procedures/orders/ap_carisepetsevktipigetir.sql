@@ -8,7 +8,8 @@ RETURNS TABLE (sevk_tipi varchar(60), sevk_aciklama text, sevk_detay text)
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 DECLARE
-    pls boolean := coalesce($2, false) AND (qiv_guvenlik.cari_denetle($1)).tur IN ('P', 'M');
+    pls boolean := coalesce(ap_carisepetsevktipigetir.tip, false)
+                   AND (qiv_guvenlik.cari_denetle(carikod)).tur IN ('P', 'M');
 BEGIN
 RETURN QUERY
 SELECT x.sevk_tipi, x.sevk_aciklama, x.sevk_detay
@@ -19,8 +20,8 @@ SELECT x.sevk_tipi, x.sevk_aciklama, x.sevk_detay
           FROM tb_sevktipi s
          WHERE s.aktif
            AND (pls
-                OR CASE WHEN EXISTS (SELECT 1 FROM tb_carisevktipi k WHERE k.cari_kod = $1)
-                        THEN EXISTS (SELECT 1 FROM tb_carisevktipi k WHERE k.cari_kod = $1
+                OR CASE WHEN EXISTS (SELECT 1 FROM tb_carisevktipi k WHERE k.cari_kod = carikod)
+                        THEN EXISTS (SELECT 1 FROM tb_carisevktipi k WHERE k.cari_kod = carikod
                                                                        AND k.sevk_tipi = s.sevk_tipi)
                         ELSE NOT s.plasiyer_ozel END)) x
  ORDER BY x.sira, x.ad;

@@ -5,11 +5,11 @@ RETURNS TABLE (evrak_tipi varchar(10), evrak_no varchar(20), banka text, vade_ta
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 BEGIN
-PERFORM qiv_guvenlik.cari_denetle($1);
+PERFORM qiv_guvenlik.cari_denetle(carikod);
 RETURN QUERY
 SELECT c.evrak_tipi, c.evrak_no, c.banka, c.vade_tarihi, c.tutar::double precision
   FROM tb_ceksenet c
- WHERE c.cari_kod = $1 AND c.vade_tarihi = current_date AND c.durum = 'B'
+ WHERE c.cari_kod = carikod AND c.vade_tarihi = current_date AND c.durum = 'B'
  ORDER BY c.evrak_tipi <> 'Çek', c.evrak_no;
 END
 $$;

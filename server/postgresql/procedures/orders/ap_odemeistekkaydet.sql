@@ -14,22 +14,29 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public,
 $$
 #variable_conflict use_column
 DECLARE
-    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle($1);
+    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle(carikod);
     numara integer;
 BEGIN
-    PERFORM qiv_guvenlik.sahip_denetle(k, $2, CASE WHEN k.tur = 'C' THEN '' ELSE k.giris_kodu END, $4);
-    IF $3 IS NOT NULL AND $3 <> '' AND $3 IS DISTINCT FROM k.giris_kodu THEN
+    PERFORM qiv_guvenlik.sahip_denetle(k, ap_odemeistekkaydet.plasiyermi,
+                                       CASE WHEN k.tur = 'C' THEN '' ELSE k.giris_kodu END,
+                                       ap_odemeistekkaydet.terminalno);
+    IF plasiyerkodu IS NOT NULL AND plasiyerkodu <> '' AND plasiyerkodu IS DISTINCT FROM k.giris_kodu THEN
         RAISE EXCEPTION 'Kayıt sahibi oturumla uyuşmuyor.' USING ERRCODE = '42501';
     END IF;
-    IF $13 IS NULL OR NOT ($13 > 0 AND $13 < 1e12) THEN
-        RAISE EXCEPTION 'Ödeme tutarı sıfırdan büyük olmalıdır: %', coalesce($13::text, 'boş') USING ERRCODE = '22023';
+    IF ap_odemeistekkaydet.tutar IS NULL
+       OR NOT (ap_odemeistekkaydet.tutar > 0 AND ap_odemeistekkaydet.tutar < 1e12) THEN
+        RAISE EXCEPTION 'Ödeme tutarı sıfırdan büyük olmalıdır: %', coalesce(ap_odemeistekkaydet.tutar::text, 'boş')
+            USING ERRCODE = '22023';
     END IF;
     INSERT INTO tb_odemeistek AS o (cari_kodu, plasiyermi, plasiyer_kodu, terminal_no, tumu, siparis_not,
                                     sevktipi, sevkfirma, gonderen_id, nakliye, sube_kodu, depo_kodu, tutar)
-    VALUES (coalesce($1, ''), coalesce($2, 'H'), coalesce($3, ''), coalesce($4, 1), coalesce($5, false),
-            left(coalesce($6, ''), 280), left(coalesce($7, ''), 20), left(coalesce($8, ''), 60),
-            coalesce($9, ''), coalesce($10, 0) <> 0, left(coalesce($11, ''), 4), left(coalesce($12, ''), 6),
-            round(coalesce($13, 0)::numeric, 2))
+    VALUES (coalesce(carikod, ''), coalesce(ap_odemeistekkaydet.plasiyermi, 'H'), coalesce(plasiyerkodu, ''),
+            coalesce(ap_odemeistekkaydet.terminalno, 1), coalesce(ap_odemeistekkaydet.tumu, false),
+            left(coalesce(siparisnot, ''), 280), left(coalesce(ap_odemeistekkaydet.sevktipi, ''), 20),
+            left(coalesce(ap_odemeistekkaydet.sevkfirma, ''), 60), coalesce(gonderenid, ''),
+            coalesce(ap_odemeistekkaydet.nakliye, 0) <> 0, left(coalesce(subekodu, ''), 4),
+            left(coalesce(depokodu, ''), 6),
+            round(coalesce(ap_odemeistekkaydet.tutar, 0)::numeric, 2))
     RETURNING o.odeme_no INTO numara;
     RETURN QUERY SELECT numara;
 END

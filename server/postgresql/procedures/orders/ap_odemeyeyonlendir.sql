@@ -9,16 +9,17 @@ RETURNS TABLE (odemeye_yonlendir boolean, odeme_tutari double precision)
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 DECLARE
-    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle($1);
+    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle(carikod);
     once boolean;
 BEGIN
-    SELECT c.odeme_once INTO once FROM tb_carisabit c WHERE c.cari_kod = $1;
-    IF (coalesce($4, false) AND k.tur IN ('P', 'M')) OR NOT coalesce(once, false) OR coalesce($2, 0) <= 0 THEN
+    SELECT c.odeme_once INTO once FROM tb_carisabit c WHERE c.cari_kod = carikod;
+    IF (coalesce(ap_odemeyeyonlendir.plasiyermi, false) AND k.tur IN ('P', 'M')) OR NOT coalesce(once, false)
+       OR coalesce(ap_odemeyeyonlendir.tutar, 0) <= 0 THEN
         RETURN QUERY SELECT false, 0::double precision;
         RETURN;
     END IF;
     -- The freight itself has no amount of its own in the settings, so the order's nakliye_tutar
     -- and what is added here are 0; nakliye only marks the order as carrying freight.
-    RETURN QUERY SELECT true, round($2::numeric, 2)::double precision;
+    RETURN QUERY SELECT true, round(ap_odemeyeyonlendir.tutar::numeric, 2)::double precision;
 END
 $$;

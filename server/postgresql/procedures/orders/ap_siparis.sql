@@ -7,13 +7,13 @@ RETURNS TABLE (siparis_no integer, tarih date, genel_toplam numeric, siparis_not
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 BEGIN
-    PERFORM qiv_guvenlik.cari_denetle($1);
+    PERFORM qiv_guvenlik.cari_denetle(carikod);
     RETURN QUERY
     SELECT s.siparis_no, s.tarih, s.genel_toplam, s.siparis_not::text, s.entegre_no::text, s.onaylayan::text,
            s.aktaran::text, s.onay_tarih, s.siparis_yanit::text
       FROM tb_siparis s
-     WHERE s.cari_kodu = $1
-       AND CASE upper(coalesce($2, ''))
+     WHERE s.cari_kodu = carikod
+       AND CASE upper(coalesce(onay, ''))
                WHEN 'H' THEN s.onaylanmis IN ('H', 'X')
                WHEN 'E' THEN s.onaylanmis = 'E'
                ELSE false

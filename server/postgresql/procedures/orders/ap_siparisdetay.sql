@@ -8,13 +8,13 @@ RETURNS TABLE (siparis_no integer, stok_kodu text, stok_adi text, uretici_kodu t
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 BEGIN
-    PERFORM qiv_guvenlik.cari_denetle($1);
+    PERFORM qiv_guvenlik.cari_denetle(carikod);
     RETURN QUERY
     SELECT d.siparis_no, d.stok_kodu::text, coalesce(st.stok_adi, '')::text, coalesce(st.uretici_kodu, '')::text,
            d.miktar, d.netfiyat, round(d.netfiyat * d.miktar::numeric, 2),
            round(d.netfiyat * d.miktar::numeric * (100 + d.kdv_orani::numeric) / 100, 2),
            d.kayit_id::text, d.gonderen_id::text
-      FROM ap_siparis($1, $2) s
+      FROM ap_siparis(carikod, onay) s
       JOIN tb_siparisdetay d ON d.siparis_no = s.siparis_no
       LEFT JOIN tb_stoksabit st ON st.stok_kodu = d.stok_kodu
      ORDER BY s.tarih DESC, s.siparis_no DESC, d.inckeyno;

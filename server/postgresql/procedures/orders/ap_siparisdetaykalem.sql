@@ -34,7 +34,7 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public,
 $$
 DECLARE
     k qiv_guvenlik.kimlik := qiv_guvenlik.oturum();
-    cari text := (SELECT s.cari_kodu FROM tb_siparis s WHERE s.siparis_no = $1);
+    cari text := (SELECT s.cari_kodu FROM tb_siparis s WHERE s.siparis_no = ap_siparisdetaykalem.siparis_no);
 BEGIN
     IF cari IS NULL OR NOT qiv_guvenlik.cari_yetkili(k, cari) THEN
         RETURN;
@@ -64,7 +64,7 @@ BEGIN
       FROM tb_siparisdetay d
       JOIN tb_siparis h ON h.siparis_no = d.siparis_no
       LEFT JOIN tb_stoksabit s ON s.stok_kodu = d.stok_kodu
-     WHERE d.siparis_no = $1
+     WHERE d.siparis_no = ap_siparisdetaykalem.siparis_no
      ORDER BY d.inckeyno;
 END
 $$;

@@ -31,7 +31,7 @@ SET search_path = pg_catalog, public, pg_temp AS
 $$
 #variable_conflict use_column
 DECLARE
-    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle($1);
+    k qiv_guvenlik.kimlik := qiv_guvenlik.cari_denetle(carikod);
     anahtarlar integer[];
     kosul varchar(12);
     vade_gun integer;
@@ -39,24 +39,28 @@ DECLARE
     yazilan integer;
     silinen integer;
 BEGIN
-    PERFORM qiv_guvenlik.sahip_denetle(k, $2, $3, $4);
-    PERFORM siparis_gonderimi_denetle(k, $1, $11, $12);
+    PERFORM qiv_guvenlik.sahip_denetle(k, ap_sipariskaydetdepo.plasiyermi, plasiyerkodu,
+                                       ap_sipariskaydetdepo.terminalno);
+    PERFORM siparis_gonderimi_denetle(k, carikod, subekodu, depokodu);
     -- The marked lines of the scope, locked in key order (see sepet_kilitle).
-    anahtarlar := sepet_kilitle($1, $2, $3, $4, $5, true);
+    anahtarlar := sepet_kilitle(carikod, ap_sipariskaydetdepo.plasiyermi, plasiyerkodu,
+                                ap_sipariskaydetdepo.terminalno, ap_sipariskaydetdepo.tumu, true);
     IF anahtarlar IS NULL THEN
-        RAISE EXCEPTION 'Sipariş verilecek işaretli sepet satırı yok (%)', $1 USING ERRCODE = 'P0002';
+        RAISE EXCEPTION 'Sipariş verilecek işaretli sepet satırı yok (%)', carikod USING ERRCODE = 'P0002';
     END IF;
 
-    SELECT c.kosul_kodu, c.vade_gunu INTO kosul, vade_gun FROM tb_carisabit c WHERE c.cari_kod = $1;
+    SELECT c.kosul_kodu, c.vade_gunu INTO kosul, vade_gun FROM tb_carisabit c WHERE c.cari_kod = carikod;
 
     INSERT INTO tb_siparis AS s (cari_kodu, kayit_carikodu, plasiyermi, plasiyer_kodu, terminal_no,
                                  gonderen_id, kosul_kodu, siparis_not, sevktipi, sevkfirma, sube_kodu,
                                  depo_kodu, isnakliye, nakliye_tutar, vade, onaylanmis, muhasebe_onay,
                                  kilitli, entegre)
-    VALUES ($1, $1, coalesce($2, 'H'), coalesce($3, ''), coalesce($4, 1), coalesce($9, ''),
-            coalesce(kosul, ''), left(coalesce($6, ''), 280), left(coalesce($7, ''), 20),
-            left(coalesce($8, ''), 60), coalesce(nullif(btrim($11), '')::smallint, 0),
-            coalesce($12, 0), coalesce($10, false), 0, coalesce(vade_gun, 0), 'H', 'H', 'H', 'H')
+    VALUES (carikod, carikod, coalesce(ap_sipariskaydetdepo.plasiyermi, 'H'), coalesce(plasiyerkodu, ''),
+            coalesce(ap_sipariskaydetdepo.terminalno, 1), coalesce(gonderenid, ''), coalesce(kosul, ''),
+            left(coalesce(siparisnot, ''), 280), left(coalesce(ap_sipariskaydetdepo.sevktipi, ''), 20),
+            left(coalesce(ap_sipariskaydetdepo.sevkfirma, ''), 60), coalesce(nullif(btrim(subekodu), '')::smallint, 0),
+            coalesce(depokodu, 0), coalesce(ap_sipariskaydetdepo.nakliye, false), 0, coalesce(vade_gun, 0),
+            'H', 'H', 'H', 'H')
     RETURNING s.siparis_no INTO yeni_no;
 
     WITH satir AS (
@@ -64,7 +68,8 @@ BEGIN
                (l.liste_fiat::numeric * (100 - l.oran1::numeric) * (100 - l.oran2::numeric)
                 * (100 - l.oran3::numeric) * (100 - l.oran4::numeric) * (100 - l.oran5::numeric)
                 / 10000000000) AS bes_sonrasi
-          FROM sepet_satirlari($1, $2, $3, $4, $5) l
+          FROM sepet_satirlari(carikod, ap_sipariskaydetdepo.plasiyermi, plasiyerkodu,
+                               ap_sipariskaydetdepo.terminalno, ap_sipariskaydetdepo.tumu) l
          WHERE l.inckeyno = ANY (anahtarlar)
     ), yaz AS (
         INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, liste_fiat, brutfiyat, netfiyat,
@@ -74,7 +79,7 @@ BEGIN
                s.oran1, s.oran2, s.oran3, s.oran4, s.oran5,
                CASE WHEN s.bes_sonrasi > 0
                     THEN round(100 - s.netmaliyet::numeric * 100 / s.bes_sonrasi, 2) ELSE 0 END,
-               0, s.cari_kodu, coalesce(kosul, ''), s.kayit_id, coalesce($9, ''), s.terminal_no,
+               0, s.cari_kodu, coalesce(kosul, ''), s.kayit_id, coalesce(gonderenid, ''), s.terminal_no,
                coalesce(s.sp_not, ''), s.inckeyno
           FROM satir s
          ORDER BY s.inckeyno

@@ -15,9 +15,10 @@ DECLARE
     adet integer;
 BEGIN
     UPDATE tb_siparis s
-       SET kilitli = 'E', kilit_sifre = dbo.af_sifresakla($2), kilit_aciklama = left(coalesce($3, ''), 200),
+       SET kilitli = 'E', kilit_sifre = dbo.af_sifresakla(ap_sipariskilitle.sifre),
+           kilit_aciklama = left(coalesce(ap_sipariskilitle.aciklama, ''), 200),
            kilit_kullanici = k.giris_kodu
-     WHERE s.siparis_no = $1 AND s.kilitli <> 'E';
+     WHERE s.siparis_no = siparisno AND s.kilitli <> 'E';
     GET DIAGNOSTICS adet = ROW_COUNT;
     RETURN QUERY SELECT adet;
 END
@@ -32,7 +33,8 @@ DECLARE
 BEGIN
     PERFORM qiv_guvenlik.merkez_denetle();
     UPDATE tb_siparis s SET kilitli = 'H', kilit_sifre = ''
-     WHERE s.siparis_no = $1 AND s.kilitli = 'E' AND dbo.af_sifredogru(s.kilit_sifre, $2);
+     WHERE s.siparis_no = siparisno AND s.kilitli = 'E'
+       AND dbo.af_sifredogru(s.kilit_sifre, ap_sipariskilitac.sifre);
     GET DIAGNOSTICS adet = ROW_COUNT;
     RETURN QUERY SELECT adet;
 END
@@ -51,6 +53,6 @@ BEGIN
     SELECT sum(d.netfiyat * d.miktar::numeric), sum(s.alis_fiat1 * d.miktar::numeric)
       FROM tb_siparisdetay d
       JOIN tb_stoksabit s ON s.stok_kodu = d.stok_kodu
-     WHERE d.siparis_no = $1;
+     WHERE d.siparis_no = siparisno;
 END
 $$;

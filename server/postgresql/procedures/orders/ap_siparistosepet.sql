@@ -15,18 +15,20 @@ DECLARE
     cari text;
     adet integer;
 BEGIN
-    SELECT s.cari_kodu INTO cari FROM tb_siparis s WHERE s.siparis_no = $1;
+    SELECT s.cari_kodu INTO cari FROM tb_siparis s WHERE s.siparis_no = ap_siparistosepet.sipno;
     -- An order of a customer the caller does not reach is, to him, no order at all.
     IF NOT FOUND OR NOT qiv_guvenlik.cari_yetkili(k, cari) THEN
-        RAISE EXCEPTION 'Sipariş bulunamadı: %', $1 USING ERRCODE = 'P0002';
+        RAISE EXCEPTION 'Sipariş bulunamadı: %', ap_siparistosepet.sipno USING ERRCODE = 'P0002';
     END IF;
-    PERFORM qiv_guvenlik.sahip_denetle(k, $2, $3, $4);
+    PERFORM qiv_guvenlik.sahip_denetle(k, ap_siparistosepet.plasiyermi, plasiyerkodu,
+                                       ap_siparistosepet.terminalno);
     INSERT INTO tb_sepet AS t (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk,
                                kayit_id, sp_not, ozelfiyat)
-    SELECT cari, d.stok_kodu, sum(d.miktar), coalesce($2, 'H'), coalesce($3, ''), coalesce($4, 1), 0,
-           coalesce($5, ''), max(d.sp_not), 0
+    SELECT cari, d.stok_kodu, sum(d.miktar), coalesce(ap_siparistosepet.plasiyermi, 'H'), coalesce(plasiyerkodu, ''),
+           coalesce(ap_siparistosepet.terminalno, 1), 0,
+           coalesce(ap_siparistosepet.kayitid, ''), max(d.sp_not), 0
       FROM tb_siparisdetay d
-     WHERE d.siparis_no = $1
+     WHERE d.siparis_no = ap_siparistosepet.sipno
      GROUP BY d.stok_kodu
     ON CONFLICT (cari_kodu, stok_kodu) DO UPDATE
        SET miktar = coalesce(t.miktar, 0) + excluded.miktar, plasiyermi = excluded.plasiyermi,

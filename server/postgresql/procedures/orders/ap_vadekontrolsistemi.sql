@@ -6,11 +6,12 @@ RETURNS TABLE (s1 double precision)
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
 BEGIN
-PERFORM qiv_guvenlik.cari_denetle($1);
+PERFORM qiv_guvenlik.cari_denetle(carikod);
 RETURN QUERY
-SELECT coalesce(dbo.af_yaslandirmatoplami($1, (SELECT sum(h.borc::numeric) - sum(h.alacak::numeric)
+SELECT coalesce(dbo.af_yaslandirmatoplami(carikod, (SELECT sum(h.borc::numeric) - sum(h.alacak::numeric)
                                                   FROM tblcahar h
-                                                 WHERE h.cari_kod = $1)::double precision,
-                                          greatest(coalesce($2, 0), 0), NULL), 0)::double precision;
+                                                 WHERE h.cari_kod = carikod)::double precision,
+                                          greatest(coalesce(ap_vadekontrolsistemi.vade, 0), 0), NULL),
+                0)::double precision;
 END
 $$;

@@ -3,8 +3,7 @@
 -- No row when the customer has neither: the client then keeps everything as designed. The caller
 -- must reach the customer.
 SET client_min_messages = warning;
-DROP FUNCTION IF EXISTS ap_cariyetkigetir(text, integer);
-CREATE FUNCTION ap_cariyetkigetir(carikod text, terminalno integer)
+CREATE OR REPLACE FUNCTION ap_cariyetkigetir(carikod text, terminalno integer)
     RETURNS TABLE (
         siparis_gecme boolean,
         arama_yapsin boolean,

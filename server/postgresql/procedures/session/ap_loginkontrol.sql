@@ -27,9 +27,8 @@
 -- without looking at the password, answered as a wrong password (7) and recorded with
 -- engellendi. Other codes are not affected. Failed checks count as well.
 SET client_min_messages = warning;
-DROP FUNCTION IF EXISTS ap_loginkontrol(text, text, integer, boolean, boolean);
-CREATE FUNCTION ap_loginkontrol(giriskodu text, pass text, terminalno integer, isplasiyer boolean,
-                                iskontrol boolean)
+CREATE OR REPLACE FUNCTION ap_loginkontrol(giriskodu text, pass text, terminalno integer,
+                                           isplasiyer boolean, iskontrol boolean)
     RETURNS TABLE (
         sonuc integer,
         caridurum text,

@@ -13,9 +13,8 @@
 -- do; afterwards its session is released. Every other session of the account (other programs
 -- logged in with the old password) is closed.
 SET client_min_messages = warning;
-DROP FUNCTION IF EXISTS ap_sifredegistir(text, boolean, integer, text, text);
-CREATE FUNCTION ap_sifredegistir(kullanicikodu text, plasiyermi boolean, terminalno integer, eski text,
-                                 yeni text)
+CREATE OR REPLACE FUNCTION ap_sifredegistir(kullanicikodu text, plasiyermi boolean, terminalno integer,
+                                            eski text, yeni text)
     RETURNS TABLE (degisen integer)
     LANGUAGE plpgsql
     VOLATILE

@@ -10,8 +10,8 @@
 -- attempt: a wrong password is recorded in tb_girislog and the check is refused like the login
 -- once the code has had too many failures.
 SET client_min_messages = warning;
-DROP FUNCTION IF EXISTS ap_sifrekontrol(text, boolean, integer, text);
-CREATE FUNCTION ap_sifrekontrol(kullanicikodu text, plasiyermi boolean, terminalno integer, sifre text)
+CREATE OR REPLACE FUNCTION ap_sifrekontrol(kullanicikodu text, plasiyermi boolean, terminalno integer,
+                                           sifre text)
     RETURNS TABLE (gecerli boolean)
     LANGUAGE plpgsql
     VOLATILE
