@@ -4,10 +4,14 @@
 // thread of its own: no call fails, no row is lost, and the result is exactly what a new load of
 // the current files makes. A second load changes nothing; a migration changed after it was applied
 // stops the loader, which names it; a migration marked concurrently runs outside a transaction.
+#include "basket/SepetIslemleri.h"
+#include "basket/SiparisEkleYazici.h"
+#include "catalogue/AramaKriterleri.h"
 #include "config/Sifreleme.h"
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "db/VeritabaniHatasi.h"
+#include "session/TProgramUser.h"
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
 
@@ -148,9 +152,10 @@ $$;)"_s;
 const QString musteri = u"B0001"_s;
 
 // A client of the installations' login at work: logged in as the demo customer, it searches,
-// reads its basket, adds one of a few products to it and counts its lines, over and over, and
-// now and then opens a further connection with its session token, as the program's other
-// connections do. Every call that fails or finds less than before is recorded.
+// reads its basket and adds one of a few products to it through the program's own code, counts
+// its lines with a statement of its own, over and over, and now and then opens a further
+// connection with its session token, as the program's other connections do. Every call that
+// fails or finds less than before is recorded.
 class CalisanIstemci
 {
 public:
@@ -219,6 +224,11 @@ private:
             m_bitti = true;
             return;
         }
+        // The program's own search, basket read and basket write, as this user runs them.
+        TProgramUser kullanici;
+        kullanici.KullaniciKodu = kullanici.CariKodu = musteri;
+        kullanici.Plasiyermi = u"H"_s;
+        kullanici.TerninalNo = 1;
         int bulunan = -1;
         const auto son = std::chrono::steady_clock::now() + std::chrono::minutes(3);
         while (!m_dur && std::chrono::steady_clock::now() < son) {
@@ -226,14 +236,11 @@ private:
             QString adim;
             try {
                 adim = u"search"_s;
-                Sorgu ara(b, u"EXEC ap_Liste :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                             u":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"_s);
-                for (const QString &ad :
-                     {u"MARKA"_s, u"ANAGRUP"_s, u"ALTGRUP1"_s, u"ALTGRUP2"_s, u"ARACMARKA"_s, u"ARACMODEL"_s,
-                      u"MUADIL"_s, u"TAMAMLAYICI"_s, u"STOKDURUM"_s})
-                    ara.bagla(ad, QString());
-                ara.bagla(u"METIN"_s, u"filtre"_s).bagla(u"CARIKOD"_s, musteri);
-                ara.bagla(u"KMP"_s, false).bagla(u"YENI"_s, false).bagla(u"ISPLASIYER"_s, false);
+                AramaKriterleri kriter;
+                kriter.HizliArama = u"filtre"_s;
+                Sorgu ara(b, AramaKriterleri::Deyim(u"ap_Liste"_s));
+                for (const AramaKriterleri::Parametre &p : kriter.Parametreler(kullanici, QString()))
+                    ara.bagla(p.ad, p.tur, p.deger);
                 ara.ac();
                 if (bulunan < 0)
                     bulunan = ara.satirSayisi();
@@ -241,24 +248,15 @@ private:
                     hata(u"the search found %1 products, before %2"_s.arg(ara.satirSayisi()).arg(bulunan));
 
                 adim = u"basket"_s;
-                Sorgu sepet(b, u"EXEC ap_Sepet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"_s);
-                sepet.bagla(u"CARIKOD"_s, musteri)
-                    .bagla(u"PLASIYERMI"_s, u"H"_s)
-                    .bagla(u"PLASIYERKODU"_s, QString());
-                sepet.bagla(u"TERMINALNO"_s, 1).bagla(u"TUMU"_s, true);
-                sepet.ac();
-                const int satirlar = sepet.satirSayisi();
+                const int satirlar = int(SepetIslemleri(b, kullanici).oku(true).satirlar.size());
 
                 adim = u"add"_s;
-                Sorgu ekle(b, u"EXEC ap_SepetKaydet :CARIKOD,:STOKKODU,:MIKTAR,:PLASIYERMI,:PLASIYERKODU,"
-                              u":TERMINALNO,:CEPISK,:KAYITID,:SPNOT,:OZELFIYAT,:MIKTAREKLE"_s);
-                ekle.bagla(u"CARIKOD"_s, musteri).bagla(u"STOKKODU"_s, stok).bagla(u"MIKTAR"_s, 1.0);
-                ekle.bagla(u"PLASIYERMI"_s, u"H"_s)
-                    .bagla(u"PLASIYERKODU"_s, QString())
-                    .bagla(u"TERMINALNO"_s, 1);
-                ekle.bagla(u"CEPISK"_s, 0.0).bagla(u"KAYITID"_s, musteri).bagla(u"SPNOT"_s, QString());
-                ekle.bagla(u"OZELFIYAT"_s, 0.0).bagla(u"MIKTAREKLE"_s, true);
-                ekle.ac();
+                SiparisEkleYazici::SepetSatiri satir;
+                satir.stokKodu = stok;
+                satir.miktar = 1;
+                satir.miktarEkle = true;
+                const SiparisEkleYazici::YazimSonucu yazim =
+                    SiparisEkleYazici::SepeteYaz(b, kullanici, satir);
                 double beklenen;
                 int beklenenSatir;
                 {
@@ -267,9 +265,8 @@ private:
                     beklenen = m_miktarlar.value(stok) + 1;
                     m_miktarlar[stok] = beklenen;
                 }
-                if (ekle.bosMu() || ekle.deger(2).toDouble() != beklenen)
-                    hata(u"%1 has %2 in the basket, expected %3"_s.arg(stok, ekle.deger(2).toString())
-                             .arg(beklenen));
+                if (yazim.miktar != beklenen)
+                    hata(u"%1 has %2 in the basket, expected %3"_s.arg(stok).arg(yazim.miktar).arg(beklenen));
                 if (satirlar != beklenenSatir)
                     hata(u"the basket showed %1 lines, expected %2"_s.arg(satirlar).arg(beklenenSatir));
 
