@@ -247,6 +247,9 @@ private Q_SLOTS:
         satir("satır güvenliği", "MERKEZ", "ALTER TABLE tb_sepet DISABLE ROW LEVEL SECURITY", red);
         satir("tablo silme", "MERKEZ", "DROP TABLE tb_sepet", red);
         satir("oturum tablosu", "MERKEZ", "SELECT count(*) FROM qiv_guvenlik.oturum_anahtari", red);
+        // The record of migrations: a row removed would make the loader run a migration again.
+        satir("göç kaydı", "MERKEZ", "SELECT count(*) FROM qiv_guvenlik.gocler", red);
+        satir("göç kaydı silme", "MERKEZ", "DELETE FROM qiv_guvenlik.gocler", red);
         // Secrets: password hashes, the ERP passwords, the lock password, purchase prices.
         satir("bayi şifresi", "B0001", "SELECT sifre1 FROM tb_carisabit", red);
         satir("plasiyer şifresi", "MERKEZ", "SELECT sifre FROM tb_plasiyer", red);
