@@ -364,18 +364,20 @@ TKurulum TKurulum::olustur(const KurulumDegerleri &d)
     return k;
 }
 
-KurulumDegerleri TKurulum::coz() const
+KurulumDegerleri TKurulum::coz(bool sifreliler) const
 {
     KurulumDegerleri d;
     d.programAnahtari = Radix64Decode(m_programKey);
     d.anahtarSabitleri = anahtarSabitleri();
-    const bool sifreliVar = !m_userName.isEmpty() || !m_password.isEmpty() || !m_dataBase.isEmpty() ||
-                            !m_varsayilanPort.isEmpty();
-    const QString anahtar = sifreliVar ? anahtarMetni() : QString();
-    d.veritabaniKullanici = TdesMetinCoz(m_userName, anahtar);
-    d.veritabaniSifresi = TdesMetinCoz(m_password, anahtar);
-    d.veritabaniAdi = TdesMetinCoz(m_dataBase, anahtar);
-    d.varsayilanPort = AesMetinCoz(m_varsayilanPort, anahtar);
+    const bool sifreliVar = sifreliler && (!m_userName.isEmpty() || !m_password.isEmpty() ||
+                                           !m_dataBase.isEmpty() || !m_varsayilanPort.isEmpty());
+    if (sifreliVar) {
+        const QString anahtar = anahtarMetni();
+        d.veritabaniKullanici = TdesMetinCoz(m_userName, anahtar);
+        d.veritabaniSifresi = TdesMetinCoz(m_password, anahtar);
+        d.veritabaniAdi = TdesMetinCoz(m_dataBase, anahtar);
+        d.varsayilanPort = AesMetinCoz(m_varsayilanPort, anahtar);
+    }
     d.lehce = m_lehce;
     d.surucu = m_surucu;
     d.odbcSurucusu = m_odbcSurucusu;

@@ -72,7 +72,9 @@ public:
 
     // For the installation tool: enciphers and encodes plain values, and the reverse.
     static TKurulum olustur(const KurulumDegerleri &degerler);
-    KurulumDegerleri coz() const;
+    // sifreliler false: the enciphered values are left empty (a file whose key is lost, when a
+    // new key is asked for).
+    KurulumDegerleri coz(bool sifreliler = true) const;
     bool kaydet(const QString &yol) const;
 
 private:
