@@ -286,27 +286,44 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("argumanlar");
         QTest::addColumn<QString>("hata");
+        QTest::addColumn<qint64>("ayarlarBoyu"); // > 0: Ayarlar.ini grown to this size (sparse)
         QTest::newRow("malformed Base64")
-            << QStringList{u"coz"_s, u"--aes"_s, u"ab$c"_s} << u"Invalid Base64 Character"_s;
+            << QStringList{u"coz"_s, u"--aes"_s, u"ab$c"_s} << u"Invalid Base64 Character"_s << qint64(0);
         QTest::newRow("truncated block")
-            << QStringList{u"coz"_s, u"--tdes"_s, u"YWJj"_s} << u"Invalid file format"_s;
+            << QStringList{u"coz"_s, u"--tdes"_s, u"YWJj"_s} << u"Invalid file format"_s << qint64(0);
         QTest::newRow("no installation settings")
             << QStringList{u"sifrele"_s, u"--aes"_s, u"--kurulum"_s, u"/yok/Kurulum.ini"_s, u"x"_s}
-            << u"bulunamadı"_s;
+            << u"bulunamadı"_s << qint64(0);
         QTest::newRow("port not a number")
-            << QStringList{u"ini"_s, u"--host"_s, u"h"_s, u"--port"_s, u"on"_s, u"."_s} << u"--port"_s;
-        QTest::newRow("unknown subcommand") << QStringList{u"sil"_s} << u"unknown subcommand"_s;
+            << QStringList{u"ini"_s, u"--host"_s, u"h"_s, u"--port"_s, u"on"_s, u"."_s} << u"--port"_s
+            << qint64(0);
+        QTest::newRow("unknown subcommand") << QStringList{u"sil"_s} << u"unknown subcommand"_s << qint64(0);
         QTest::newRow("transport security")
-            << QStringList{u"kurulum"_s, u"--db-tls"_s, u"verify-full"_s, u"."_s} << u"--db-tls"_s;
+            << QStringList{u"kurulum"_s, u"--db-tls"_s, u"verify-full"_s, u"."_s} << u"--db-tls"_s
+            << qint64(0);
+        QTest::newRow("settings file past any sane size")
+            << QStringList{u"ini"_s, u"--host"_s, u"h"_s, u"--port"_s, u"1433"_s, u"."_s}
+            << u"Ayarlar.ini çok büyük (209.715.200 bayt; en çok 1 MB olabilir): "_s
+            << qint64(200 * 1024 * 1024);
     }
     void errors()
     {
         QFETCH(QStringList, argumanlar);
         QFETCH(QString, hata);
-        const Sonuc s = calistir(argumanlar, m_klasor.path());
+        QFETCH(qint64, ayarlarBoyu);
+        QTemporaryDir klasor;
+        QVERIFY(QFile::copy(m_klasor.filePath(u"Kurulum.ini"_s), klasor.filePath(u"Kurulum.ini"_s)));
+        if (ayarlarBoyu > 0) {
+            QFile f(klasor.filePath(u"Ayarlar.ini"_s));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(ayarlarBoyu));
+        }
+        const Sonuc s = calistir(argumanlar, klasor.path());
         QVERIFY(s.kod > 0);
         QVERIFY(s.cikti.isEmpty());
         QVERIFY2(s.hata.contains(hata), qPrintable(s.hata));
+        if (ayarlarBoyu > 0)
+            QCOMPARE(QFileInfo(klasor.filePath(u"Ayarlar.ini"_s)).size(), ayarlarBoyu);
     }
 };
 

@@ -202,6 +202,8 @@ int ini(const QCommandLineParser &p)
         p.isSet(u"kurulum"_s) ? p.value(u"kurulum"_s) : QDir(klasor).filePath(TKurulum::dosyaAdi());
     const QString anahtar = kurulumYukle(kurulumYolu).anahtarMetni();
     const QString dosya = QDir(klasor).filePath(AyarlarIni::dosyaAdi());
+    // Said as it is, rather than as a file that could not be written.
+    IniDosyasi::boyutDenetle(dosya);
     const auto kaydet = [&](const QString &anahtarAdi, const QString &deger) {
         if (!AyarlarIni::IniYaz(dosya, u"Connect"_s, anahtarAdi, AesMetinSifrele(deger, anahtar)))
             throw QivHata(u"%1 yazılamadı"_s.arg(dosya));
