@@ -1,9 +1,13 @@
 // The program entry: the single-instance guard, the long-lived objects, the event loop.
 
 #include "BaslangicOlcumu.h"
+#include "config/AyarlarIni.h"
+#include "config/IniDosyasi.h"
 #include "config/QivHata.h"
+#include "config/TKurulum.h"
 #include "EkranGoruntusu.h"
 #include "KonsolYanitlayici.h"
+#include "support/THataYakalayici.h"
 #include "support/TUygulama.h"
 #include "TekOrnek.h"
 #include "TfrmListeMain.h"
@@ -14,6 +18,19 @@
 #include <QCommandLineParser>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// An error that leaves nothing to run the program with: its log line beside the executable, the
+// message, and an exit status that says the program did not run.
+int baslatilamadi(const QivHata &h)
+{
+    THataYakalayici(HataYakalamaBaglami{}).logaYaz(QString(), h.sinifAdi(), h.mesaj());
+    UyariGoster(u"Hata : "_s + h.mesaj(), 2);
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -75,13 +92,22 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The installation files before anything reads them: without Kurulum.ini and its identity
+    // the login window could only close again, and a settings file of hundreds of megabytes
+    // would be read whole for every value.
+    try {
+        TKurulum::denetle();
+        IniDosyasi::boyutDenetle(AyarlarIni::dosyaYolu());
+    } catch (const QivHata &h) {
+        return baslatilamadi(h);
+    }
+
     std::unique_ptr<UygulamaNesneleri> nesneler;
     try {
         nesneler = std::make_unique<UygulamaNesneleri>();
     } catch (const QivHata &h) {
         // The configuration could not be read: there is nothing to run the program with.
-        UyariGoster(u"Hata : "_s + h.mesaj(), 2);
-        return 1;
+        return baslatilamadi(h);
     }
     TfrmListeMain *ana = nesneler->anaPencere();
     QObject::connect(&tekOrnek, &TekOrnek::gosterIstendi, ana, [ana, &konsol] {

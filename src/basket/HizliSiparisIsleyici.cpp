@@ -3,6 +3,7 @@
 #include "basket/SiparisEkleKurallari.h"
 #include "basket/SiparisEkleYazici.h"
 #include "basket/TStokBilgi.h"
+#include "catalogue/AramaKriterleri.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
@@ -201,7 +202,8 @@ QString HizliSiparisIsleyici::KodCoz(const QString &kod, QString &neden)
     // The quick search finds every product whose code, manufacturer code or OEM number contains
     // the text; only an exact match of one of them counts.
     const QString aranan = sade(kod);
-    if (aranan.isEmpty()) {
+    // A text longer than any search takes names no product; the quick search would refuse it.
+    if (aranan.isEmpty() || kod.size() > AramaKriterleri::AramaMetniSiniri) {
         neden = u"Ürün bulunamadı"_s;
         return {};
     }

@@ -14,6 +14,11 @@ bool AramaKriterleri::vrtkontrol() const
     return Durum.secili() || Kmp || Yeni || LDYedek;
 }
 
+QString AramaKriterleri::UzunMetinMesaji()
+{
+    return u"Arama metni çok uzun: en çok %1 karakter olabilir."_s.arg(AramaMetniSiniri);
+}
+
 const QStringList &AramaKriterleri::ParametreAdlari()
 {
     static const QStringList adlar{u"METIN"_s,    u"MARKA"_s,       u"CARIKOD"_s,   u"ANAGRUP"_s,

@@ -33,6 +33,14 @@ public:
         QVariant deger;
     };
 
+    // The longest quick-search text, in characters: the box takes no more, and the search
+    // procedures refuse a longer one (SQLSTATE 22001) at the same bound. A search names a product
+    // by a few words of its name (at most 100 characters), a code (35) or an OEM number (40):
+    // 200 hold any of them.
+    static constexpr int AramaMetniSiniri = 200;
+    // "Arama metni çok uzun: en çok 200 karakter olabilir."
+    static QString UzunMetinMesaji();
+
     QString HizliArama;   // edtHizliArama, exactly as typed
     QString Marka;        // cmbMarka text (supplier brand)
     QString AracMarka;    // cmbAracMarka text

@@ -6,6 +6,7 @@
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
+#include "db/VeritabaniHatasi.h"
 #include "session/TProgramUser.h"
 #include "ui/EnterTusu.h"
 #include "ui/Mesajlar.h"
@@ -157,6 +158,8 @@ void AramaPaneli::kontrolleriKur()
     buyuk.setBold(true);
     edtHizliArama->setFont(buyuk);
     edtHizliArama->setMinimumWidth(300);
+    // Typed, pasted or restored, the text never grows past what the search procedure takes.
+    edtHizliArama->setMaxLength(AramaKriterleri::AramaMetniSiniri);
     connect(edtHizliArama, &QLineEdit::textEdited, this, &AramaPaneli::hizliAramaBuyut);
     edtHizliArama->installEventFilter(this);
     lblHizliArama->setBuddy(edtHizliArama);
@@ -441,7 +444,17 @@ void AramaPaneli::actBulExecute()
     auto q = std::make_unique<Sorgu>(m_modul->dbSirket(), AramaKriterleri::Deyim(AramaProseduru));
     for (const AramaKriterleri::Parametre &p : parametreler)
         q->bagla(p.ad, p.tur, p.deger);
-    q->ac();
+    try {
+        q->ac();
+    } catch (const VeritabaniHatasi &h) {
+        // The search procedure's bound on the text, which the box keeps to; a text that reached
+        // the server some other way is refused there.
+        if (h.sqlDurumu() != u"22001")
+            throw;
+        UyariGoster(AramaKriterleri::UzunMetinMesaji(), 1);
+        edtHizliArama->setFocus();
+        return;
+    }
     m_qryListe = std::move(q);
     const int satirSayisi = m_qryListe->satirSayisi();
     Q_EMIT sonucHazir(*m_qryListe);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -84,18 +85,41 @@ IniDosyasi IniDosyasi::ayristir(const QByteArray &icerik)
     return dosya;
 }
 
-IniDosyasi IniDosyasi::yukle(const QString &yol)
+namespace {
+
+[[noreturn]] void cokBuyuk(const QFileInfo &bilgi, qint64 boyut, qint64 enBuyuk)
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    throw DosyaHatasi(u"%1 çok büyük (%2 bayt; en çok %3 olabilir): %4"_s.arg(
+        bilgi.fileName(), tr.toString(boyut),
+        tr.formattedDataSize(enBuyuk, 0, QLocale::DataSizeTraditionalFormat), bilgi.absoluteFilePath()));
+}
+
+} // namespace
+
+void IniDosyasi::boyutDenetle(const QString &yol, qint64 enBuyuk)
+{
+    const QFileInfo bilgi(yol);
+    if (bilgi.isFile() && bilgi.size() > enBuyuk)
+        cokBuyuk(bilgi, bilgi.size(), enBuyuk);
+}
+
+IniDosyasi IniDosyasi::yukle(const QString &yol, qint64 enBuyuk)
 {
     const QFileInfo bilgi(yol);
     if (!bilgi.exists() && !bilgi.isSymLink())
         return {};
+    boyutDenetle(yol, enBuyuk);
     QFile dosya(yol);
     if (bilgi.isDir() || !dosya.open(QIODevice::ReadOnly))
         throw DosyaHatasi(u"%1 okunamadı: %2"_s.arg(bilgi.fileName(),
                                                     bilgi.isDir() ? u"bir klasör"_s : dosya.errorString()));
-    const QByteArray icerik = dosya.readAll();
+    // What has no size of its own (a device, a pipe) is read no further than the bound.
+    const QByteArray icerik = bilgi.isFile() ? dosya.readAll() : dosya.read(enBuyuk + 1);
     if (dosya.error() != QFileDevice::NoError)
         throw DosyaHatasi(u"%1 okunamadı: %2"_s.arg(bilgi.fileName(), dosya.errorString()));
+    if (icerik.size() > enBuyuk)
+        cokBuyuk(bilgi, icerik.size(), enBuyuk);
     return ayristir(icerik);
 }
 

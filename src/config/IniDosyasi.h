@@ -17,9 +17,16 @@ public:
     // From the bytes of a file: UTF-16LE or UTF-8 after a byte-order mark, UTF-8 when the bytes
     // are valid UTF-8, otherwise Windows-1254.
     static IniDosyasi ayristir(const QByteArray &icerik);
+    // The largest settings file read: a real one has a few kilobytes, a larger one is damaged,
+    // and reading a huge one key by key would take minutes and gigabytes.
+    static constexpr qint64 EnBuyukBoyut = 1024 * 1024;
+
     // A missing file reads as an empty one. A file that exists but cannot be read (a folder in
-    // its place, no permission) throws DosyaHatasi.
-    static IniDosyasi yukle(const QString &yol);
+    // its place, no permission) or is larger than enBuyuk throws DosyaHatasi; its size is looked
+    // at before anything is read.
+    static IniDosyasi yukle(const QString &yol, qint64 enBuyuk = EnBuyukBoyut);
+    // Throws DosyaHatasi naming the file's path when it is larger than enBuyuk.
+    static void boyutDenetle(const QString &yol, qint64 enBuyuk = EnBuyukBoyut);
 
     std::optional<QString> deger(const QString &bolum, const QString &anahtar) const;
     QString deger(const QString &bolum, const QString &anahtar, const QString &varsayilan) const;

@@ -56,15 +56,33 @@ QString metin(const char16_t *s)
     return QString::fromUtf16(s);
 }
 
-[[noreturn]] void bozuk(const Yer &yer)
+QString yerMetni(const Yer &yer)
 {
-    throw DosyaHatasi(u"%1 bozuk: [%2] %3"_s.arg(TKurulum::dosyaAdi(), metin(yer.bolum), metin(yer.anahtar)));
+    return u"[%1] %2"_s.arg(metin(yer.bolum), metin(yer.anahtar));
+}
+
+// The file's place in the messages, so that whoever reads one finds the file.
+QString tamYol(const QString &yol)
+{
+    return QFileInfo(yol).absoluteFilePath();
+}
+
+[[noreturn]] void bozukDosya(const Yer &yer, const QString &yol)
+{
+    throw DosyaHatasi(u"%1 bozuk: %2 (%3)"_s.arg(TKurulum::dosyaAdi(), yerMetni(yer), tamYol(yol)));
+}
+
+bool tamsayiMi(const QString &deger)
+{
+    bool tamam = false;
+    deger.trimmed().toInt(&tamam);
+    return tamam;
 }
 
 class Okuyucu
 {
 public:
-    explicit Okuyucu(const IniDosyasi &ini) : m_ini(ini) {}
+    Okuyucu(const IniDosyasi &ini, QString yol) : m_ini(ini), m_yol(std::move(yol)) {}
 
     std::optional<QString> deger(const Yer &yer) const
     {
@@ -85,9 +103,11 @@ public:
             bozuk(yer);
         return p;
     }
+    [[noreturn]] void bozuk(const Yer &yer) const { bozukDosya(yer, m_yol); }
 
 private:
     const IniDosyasi &m_ini;
+    QString m_yol;
 };
 
 std::optional<quint16> kontrolKelimesiCoz(const QString &kod)
@@ -165,7 +185,7 @@ TKurulum TKurulum::dosyadanYukle(const QString &yol)
     TKurulum k;
     k.m_dosyaVardi = QFileInfo::exists(yol);
     const IniDosyasi ini = IniDosyasi::yukle(yol);
-    const Okuyucu o(ini);
+    const Okuyucu o(ini, yol);
 
     k.m_userName = o.metinDeger(kKullanici);
     k.m_password = o.metinDeger(kSifre);
@@ -174,21 +194,21 @@ TKurulum TKurulum::dosyadanYukle(const QString &yol)
         const auto l = secenek(*d, u"SqlServer"_s, KurulumDegerleri::Lehce::SqlServer, u"PostgreSQL"_s,
                                KurulumDegerleri::Lehce::PostgreSql);
         if (!l)
-            bozuk(kLehce);
+            o.bozuk(kLehce);
         k.m_lehce = *l;
     }
     if (const auto d = o.deger(kSurucu)) {
         const auto s = secenek(*d, u"QODBC"_s, KurulumDegerleri::QtSurucusu::QODBC, u"QPSQL"_s,
                                KurulumDegerleri::QtSurucusu::QPSQL);
         if (!s)
-            bozuk(kSurucu);
+            o.bozuk(kSurucu);
         k.m_surucu = *s;
     }
     k.m_odbcSurucusu = o.metinDeger(kOdbcSurucusu, k.m_odbcSurucusu);
     if (const auto d = o.deger(kTls)) {
         const auto t = tlsKipi(*d);
         if (!t)
-            bozuk(kTls);
+            o.bozuk(kTls);
         k.m_tls = *t;
     }
     k.m_tlsKokSertifikasi = o.metinDeger(kTlsKokSertifikasi);
@@ -200,11 +220,11 @@ TKurulum TKurulum::dosyadanYukle(const QString &yol)
     // The constants are checked here so that a damaged file shows at start-up, not at the
     // first decipher; their decoded values are not kept.
     if (o.deger(kKontrolKelimesi) && !kontrolKelimesiCoz(k.m_kontrolKelimesi))
-        bozuk(kKontrolKelimesi);
+        o.bozuk(kKontrolKelimesi);
     if (o.deger(kSabitTarih) && !sabitTarihCoz(k.m_sabitTarih).isValid())
-        bozuk(kSabitTarih);
+        o.bozuk(kSabitTarih);
     if (o.deger(kKaristirma) && karistirmaCoz(k.m_karistirmaAnahtari).isEmpty())
-        bozuk(kKaristirma);
+        o.bozuk(kKaristirma);
 
     k.m_varsayilanPort = o.metinDeger(kVarsayilanPort);
     k.m_merkezSunucu = o.metinDeger(kMerkezSunucu);
@@ -213,7 +233,7 @@ TKurulum TKurulum::dosyadanYukle(const QString &yol)
         const QString t = d->trimmed();
         if (t != u"-1"_s && t != u"0"_s && t != u"1"_s && t.compare(u"True"_s, Qt::CaseInsensitive) != 0 &&
             t.compare(u"False"_s, Qt::CaseInsensitive) != 0)
-            bozuk(kQivHost);
+            o.bozuk(kQivHost);
         k.m_qivHost = AyarlarIni::metinBool(t, true);
     }
     k.m_companyBr = o.metinDeger(kCompanyBr, k.m_companyBr);
@@ -229,16 +249,32 @@ TKurulum TKurulum::dosyadanYukle(const QString &yol)
     k.m_guncellemeSifresi = o.metinDeger(kGuncellemeSifresi);
     k.m_ilkSifre = o.metinDeger(kIlkSifre);
 
+    // The login reads both as numbers; one that is not would end the program without a word.
     k.m_mp = o.deger(kMP);
-    if (k.m_mp) {
-        bool tamam = false;
-        k.m_mp->trimmed().toInt(&tamam);
-        if (!tamam)
-            bozuk(kMP);
-    }
+    if (k.m_mp && !tamsayiMi(*k.m_mp))
+        o.bozuk(kMP);
     k.m_terminalNo = o.deger(kTerminalNo);
+    if (k.m_terminalNo && !tamsayiMi(*k.m_terminalNo))
+        o.bozuk(kTerminalNo);
     k.m_musteri = o.deger(kMusteri);
     return k;
+}
+
+void TKurulum::denetle(const QString &klasor)
+{
+    const QString yol = QDir(klasor.isEmpty() ? ProgramKlasoru::yol() : klasor).filePath(dosyaAdi());
+    if (!QFileInfo::exists(yol))
+        throw DosyaHatasi(u"%1 bulunamadı: %2"_s.arg(dosyaAdi(), tamYol(yol)));
+    if (QFileInfo(yol).isFile() && QFileInfo(yol).size() == 0)
+        throw DosyaHatasi(u"%1 boş: %2"_s.arg(dosyaAdi(), tamYol(yol)));
+    const TKurulum k = dosyadanYukle(yol);
+    QStringList eksik;
+    for (const Yer &yer : {kMP, kTerminalNo, kMusteri})
+        if (!k.kimlik(metin(yer.anahtar)))
+            eksik << metin(yer.anahtar);
+    if (!eksik.isEmpty())
+        throw DosyaHatasi(
+            u"%1 eksik: [%2] %3 (%4)"_s.arg(dosyaAdi(), metin(kMP.bolum), eksik.join(u", "_s), tamYol(yol)));
 }
 
 QString TKurulum::tlsKokSertifikasiYolu() const
@@ -328,18 +364,20 @@ TKurulum TKurulum::olustur(const KurulumDegerleri &d)
     return k;
 }
 
-KurulumDegerleri TKurulum::coz() const
+KurulumDegerleri TKurulum::coz(bool sifreliler) const
 {
     KurulumDegerleri d;
     d.programAnahtari = Radix64Decode(m_programKey);
     d.anahtarSabitleri = anahtarSabitleri();
-    const bool sifreliVar = !m_userName.isEmpty() || !m_password.isEmpty() || !m_dataBase.isEmpty() ||
-                            !m_varsayilanPort.isEmpty();
-    const QString anahtar = sifreliVar ? anahtarMetni() : QString();
-    d.veritabaniKullanici = TdesMetinCoz(m_userName, anahtar);
-    d.veritabaniSifresi = TdesMetinCoz(m_password, anahtar);
-    d.veritabaniAdi = TdesMetinCoz(m_dataBase, anahtar);
-    d.varsayilanPort = AesMetinCoz(m_varsayilanPort, anahtar);
+    const bool sifreliVar = sifreliler && (!m_userName.isEmpty() || !m_password.isEmpty() ||
+                                           !m_dataBase.isEmpty() || !m_varsayilanPort.isEmpty());
+    if (sifreliVar) {
+        const QString anahtar = anahtarMetni();
+        d.veritabaniKullanici = TdesMetinCoz(m_userName, anahtar);
+        d.veritabaniSifresi = TdesMetinCoz(m_password, anahtar);
+        d.veritabaniAdi = TdesMetinCoz(m_dataBase, anahtar);
+        d.varsayilanPort = AesMetinCoz(m_varsayilanPort, anahtar);
+    }
     d.lehce = m_lehce;
     d.surucu = m_surucu;
     d.odbcSurucusu = m_odbcSurucusu;

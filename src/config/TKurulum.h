@@ -9,7 +9,8 @@
 // The installation settings: everything a company build would otherwise have compiled in,
 // kept in Kurulum.ini beside the executable in the form it is stored (secrets enciphered or
 // encoded; nothing here is held in plain text). A missing file gives empty settings (nothing
-// can be deciphered then); a damaged file throws DosyaHatasi naming the setting, never a value.
+// can be deciphered then); a damaged file throws DosyaHatasi naming the setting and the file,
+// never a value.
 class TKurulum
 {
 public:
@@ -19,6 +20,11 @@ public:
     // Kurulum.ini of the given folder (by default the program folder).
     static TKurulum yukle(const QString &klasor = QString());
     static TKurulum dosyadanYukle(const QString &yol);
+    // What the program needs before it starts: Kurulum.ini of the folder (by default the program
+    // folder) is there, not empty, within the size of a settings file, undamaged, and holds the
+    // whole installation identity (MP and TerminalNo as numbers, Musteri). Throws DosyaHatasi
+    // naming the file's path and the key.
+    static void denetle(const QString &klasor = QString());
     bool dosyaVardi() const { return m_dosyaVardi; }
 
     // Stored forms: triple-DES cipher texts.
@@ -66,7 +72,9 @@ public:
 
     // For the installation tool: enciphers and encodes plain values, and the reverse.
     static TKurulum olustur(const KurulumDegerleri &degerler);
-    KurulumDegerleri coz() const;
+    // sifreliler false: the enciphered values are left empty (a file whose key is lost, when a
+    // new key is asked for).
+    KurulumDegerleri coz(bool sifreliler = true) const;
     bool kaydet(const QString &yol) const;
 
 private:

@@ -104,6 +104,94 @@ ErpHatasi netsisUyari(const QString &mesaj)
     return ErpHatasi(u"Netsis Uyari Mesajı: %1"_s.arg(mesaj));
 }
 
+// The ERP customer order already written for the order: its header's description carries the
+// order number. Empty when there is none.
+QString mevcutErpBelgesi(Baglanti &erp, int siparisNo, const QString &cariKodu)
+{
+    Sorgu q(erp, u"SELECT FATIRS_NO FROM TBLSIPAMAS WHERE FTIRSIP = '6' AND ACIKLAMA = :ACIKLAMA "
+                 u"AND CARI_KODU = :CARI ORDER BY FATIRS_NO"_s);
+    q.bagla(u"ACIKLAMA"_s, QString::number(siparisNo)).bagla(u"CARI"_s, cariKodu);
+    q.ac();
+    return q.bosMu() ? QString() : q.metin(u"FATIRS_NO"_s);
+}
+
+// Writes the order as an ERP customer order and gives the number it was saved under. The
+// document stays in belge, so that after a failure its number can be read.
+QString belgeYaz(ErpSirket &sirket, const TProperties &ayar, const SiparisBasligi &b,
+                 const std::vector<SiparisKalemi> &kalemler, int sube, SiparisAktarimiGirdisi &g,
+                 std::unique_ptr<ErpBelge> &belge)
+{
+    if (g.erpSiparisNo.isEmpty() && ayar.SeriOtomatik) {
+        try {
+            auto numaraBelgesi = sirket.yeniBelge(ErpBelgeTuru::MusteriSiparisi);
+            g.erpSiparisNo = numaraBelgesi->yeniNumara(g.seri);
+        } catch (const QivHata &h) {
+            throw ErpHatasi(u"Numara Alınamadı. Hata mesaji: %1"_s.arg(h.mesaj()));
+        }
+    }
+    const bool kosullu = IsConditionPricingOn(sirket, sube, b.isKosul);
+
+    belge = sirket.yeniBelge(ErpBelgeTuru::MusteriSiparisi);
+    belge->setKurulum(0);
+    ErpBaslik &h = belge->baslik();
+    const QDateTime tarih((g.belgeTarihi.isValid() ? g.belgeTarihi : QDate::currentDate()), QTime(0, 0));
+    h.belgeNo = g.erpSiparisNo;
+    h.cariKodu = b.musteri;
+    h.tarih = tarih;
+    for (int i : {0, 2, 1, 3})
+        h.ekTarih.at(static_cast<size_t>(i)) = tarih;
+    h.kdvDahil = ayar.KdvDahil;
+
+    if (kosullu) {
+        belge->kosulluHesapla1();
+        belge->kosulluHesapla2();
+    } else {
+        belge->setKosulsuzFiyat(true);
+        h.plasiyerKodu = b.kartPlasiyerKodu;
+    }
+    // The representative chosen in the window's list, when the setting offers the list;
+    // otherwise the one on the customer card.
+    const bool secildi = ayar.IsPlasiyerChange && !g.secilenPlasiyer.trimmed().isEmpty();
+    h.plasiyerKodu = secildi ? g.secilenPlasiyer.trimmed() : b.kartPlasiyerKodu;
+
+    h.aciklama = QString::number(g.siparisNo);
+    h.ack(3) = b.sevkTipi;
+    h.ack(4) = b.sevkFirma;
+    h.ack(8) = b.siparisNot.mid(0, 100);
+    h.ack(9) = b.siparisNot.mid(100, 100);
+    h.ack(10) = b.siparisNot.mid(200, 100);
+    h.ack(11) = b.plasiyermi == u"E" ? b.plasiyerKodu : b.musteri;
+    if (b.isNakliye) {
+        h.ack(14) = u"NAKLİYE YAZILACAK"_s;
+        h.nakliyeTutar = b.nakliyeTutar;
+    }
+    if (ayar.CompanyBr == u"tovemi")
+        h.firmaBayrak = u"E"_s;
+    if (ayar.ProjeAktif)
+        h.projeKodu = ayar.ProjeKodu;
+
+    for (size_t p = 0; p < kalemler.size(); ++p) {
+        const SiparisKalemi &s = kalemler.at(p);
+        ErpKalem &yeni = belge->kalemYeni(StripStockSuffix(s.stokKodu));
+        yeni.miktar = s.miktar;
+        const int konum = static_cast<int>(p);
+        ErpKalem &k = kosullu ? belge->kosulluKalem(konum) : belge->kalem(konum);
+        k.depoKodu = b.depoKodu;
+        k.deger2 = k.deger1;
+        k.deger3 = k.deger3 * b.cariCarpan;
+        k.kdvOrani = s.kdvOrani;
+        k.iskonto = s.isk;
+        k.brutFiyat = s.brutFiyat;
+        // With condition pricing the payment days and due date stay those the condition
+        // gave the line.
+        k.aciklama = s.spNot;
+        if (ayar.ProjeAktif)
+            k.projeKodu = ayar.ProjeKodu;
+    }
+    belge->kaydet();
+    return h.belgeNo;
+}
+
 } // namespace
 
 QString StripStockSuffix(const QString &stokKodu)
@@ -207,79 +295,14 @@ SiparisAktarimi::Sonuc SiparisAktarimi::TransferOrderToErp(SiparisAktarimiGirdis
     } birak{sirket, kernel};
 
     std::unique_ptr<ErpBelge> belge;
-    QString erpNo;
+    QString erpNo, oncekiBelge;
     try {
         if (!sirket)
             throw ErpHatasi(u"Şirket açılmadı."_s);
-        if (g.erpSiparisNo.isEmpty() && ayar.SeriOtomatik) {
-            try {
-                auto numaraBelgesi = sirket->yeniBelge(ErpBelgeTuru::MusteriSiparisi);
-                g.erpSiparisNo = numaraBelgesi->yeniNumara(g.seri);
-            } catch (const QivHata &h) {
-                throw ErpHatasi(u"Numara Alınamadı. Hata mesaji: %1"_s.arg(h.mesaj()));
-            }
-        }
-        const bool kosullu = IsConditionPricingOn(*sirket, sube, b.isKosul);
-
-        belge = sirket->yeniBelge(ErpBelgeTuru::MusteriSiparisi);
-        belge->setKurulum(0);
-        ErpBaslik &h = belge->baslik();
-        const QDateTime tarih((g.belgeTarihi.isValid() ? g.belgeTarihi : QDate::currentDate()), QTime(0, 0));
-        h.belgeNo = g.erpSiparisNo;
-        h.cariKodu = b.musteri;
-        h.tarih = tarih;
-        for (int i : {0, 2, 1, 3})
-            h.ekTarih.at(static_cast<size_t>(i)) = tarih;
-        h.kdvDahil = ayar.KdvDahil;
-
-        if (kosullu) {
-            belge->kosulluHesapla1();
-            belge->kosulluHesapla2();
-        } else {
-            belge->setKosulsuzFiyat(true);
-            h.plasiyerKodu = b.kartPlasiyerKodu;
-        }
-        // The representative chosen in the window's list, when the setting offers the list;
-        // otherwise the one on the customer card.
-        const bool secildi = ayar.IsPlasiyerChange && !g.secilenPlasiyer.trimmed().isEmpty();
-        h.plasiyerKodu = secildi ? g.secilenPlasiyer.trimmed() : b.kartPlasiyerKodu;
-
-        h.aciklama = QString::number(g.siparisNo);
-        h.ack(3) = b.sevkTipi;
-        h.ack(4) = b.sevkFirma;
-        h.ack(8) = b.siparisNot.mid(0, 100);
-        h.ack(9) = b.siparisNot.mid(100, 100);
-        h.ack(10) = b.siparisNot.mid(200, 100);
-        h.ack(11) = b.plasiyermi == u"E" ? b.plasiyerKodu : b.musteri;
-        if (b.isNakliye) {
-            h.ack(14) = u"NAKLİYE YAZILACAK"_s;
-            h.nakliyeTutar = b.nakliyeTutar;
-        }
-        if (ayar.CompanyBr == u"tovemi")
-            h.firmaBayrak = u"E"_s;
-        if (ayar.ProjeAktif)
-            h.projeKodu = ayar.ProjeKodu;
-
-        for (size_t p = 0; p < kalemler.size(); ++p) {
-            const SiparisKalemi &s = kalemler.at(p);
-            ErpKalem &yeni = belge->kalemYeni(StripStockSuffix(s.stokKodu));
-            yeni.miktar = s.miktar;
-            const int konum = static_cast<int>(p);
-            ErpKalem &k = kosullu ? belge->kosulluKalem(konum) : belge->kalem(konum);
-            k.depoKodu = b.depoKodu;
-            k.deger2 = k.deger1;
-            k.deger3 = k.deger3 * b.cariCarpan;
-            k.kdvOrani = s.kdvOrani;
-            k.iskonto = s.isk;
-            k.brutFiyat = s.brutFiyat;
-            // With condition pricing the payment days and due date stay those the condition
-            // gave the line.
-            k.aciklama = s.spNot;
-            if (ayar.ProjeAktif)
-                k.projeKodu = ayar.ProjeKodu;
-        }
-        belge->kaydet();
-        erpNo = h.belgeNo;
+        // A transfer whose company session ended after the ERP had saved the document left the
+        // order waiting with its document in the ERP: that document is taken, none written again.
+        oncekiBelge = mevcutErpBelgesi(m_ortam.erp, g.siparisNo, b.musteri);
+        erpNo = oncekiBelge.isEmpty() ? belgeYaz(*sirket, ayar, b, kalemler, sube, g, belge) : oncekiBelge;
     } catch (const QivHata &hata) {
         try {
             islem.geriAl();
@@ -294,7 +317,7 @@ SiparisAktarimi::Sonuc SiparisAktarimi::TransferOrderToErp(SiparisAktarimiGirdis
     // From here the ERP document exists: the number stays in "Sipariş No" whatever happens.
     g.erpSiparisNo = erpNo;
     try {
-        if (m_ortam.belgeKaydedildi)
+        if (m_ortam.belgeKaydedildi && oncekiBelge.isEmpty())
             m_ortam.belgeKaydedildi();
         Sorgu guncelle(m_ortam.sirket,
                        u"UPDATE \n  tb_siparis  \nSET \n  siparis_yanit = :siparis_yanit,\n"
@@ -310,11 +333,18 @@ SiparisAktarimi::Sonuc SiparisAktarimi::TransferOrderToErp(SiparisAktarimiGirdis
         guncelle.calistirTekSatir();
         islem.onayla();
     } catch (const QivHata &hata) {
-        throw netsisUyari(u"Sipariş Netsis'e %1 numarası ile kaydedildi, ancak siparişin aktarıldı bilgisi "
-                          u"yazılamadı. Siparişi tekrar aktarmayınız. Hata: %2"_s.arg(erpNo, hata.mesaj()));
+        throw netsisUyari(
+            u"Sipariş Netsis'e %1 numarası ile kaydedildi, ancak siparişin aktarıldı bilgisi "
+            u"yazılamadı. Sipariş tekrar aktarıldığında Netsis'e yeni belge yazılmaz, bu numara "
+            u"ile aktarıldı olarak işaretlenir. Hata: %2"_s.arg(erpNo, hata.mesaj()));
     }
 
-    uyari(u"Sipariş hatasız bir şekilde Netsis'e aktarıldı..."_s, 0);
+    if (oncekiBelge.isEmpty())
+        uyari(u"Sipariş hatasız bir şekilde Netsis'e aktarıldı..."_s, 0);
+    else
+        uyari(u"Sipariş Netsis'e daha önce %1 numarası ile kaydedilmiş. Yeni belge yazılmadı; sipariş bu "
+              u"numara ile aktarıldı olarak işaretlendi."_s.arg(erpNo),
+              0);
 
     if (g.basim) {
         try {

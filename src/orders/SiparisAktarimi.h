@@ -25,8 +25,11 @@ bool IsConditionPricingOn(ErpSirket &sirket, int subeKodu, bool isKosul);
 //
 // The order row stays locked in the company transaction from the "still waiting" check until it
 // is marked, so two head-office users cannot both write it; the mark requires the order to be
-// still waiting. The ERP document is written on the ERP connection. Errors after the
-// confirmation are thrown as ErpHatasi "Netsis Uyari Mesajı: …" for the application's handler.
+// still waiting. The ERP document is written on the ERP connection. When the ERP already holds
+// a customer order for the order (its description is the order number: a transfer whose company
+// session ended after the save), the order is marked with that document's number and no second
+// one is written. Errors after the confirmation are thrown as ErpHatasi "Netsis Uyari Mesajı: …"
+// for the application's handler.
 class SiparisAktarimi
 {
 public:
@@ -51,7 +54,8 @@ public:
         std::function<void()> baslikKaydet = {};
         // The waybill window of the customer's open orders (IsIrsaliye), given the customer code.
         std::function<void(const QString &cariKodu)> irsaliyeAc = {};
-        // Called right after the ERP document is saved, before the order is marked.
+        // Called right after the ERP document is saved, before the order is marked (not when an
+        // existing document is taken).
         std::function<void()> belgeKaydedildi = {};
         // When not empty the ERP document is printed to this PDF file instead of a printer.
         QString basimDosyasi = {};

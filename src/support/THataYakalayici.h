@@ -25,6 +25,9 @@ public:
     void HataYakala(const QString &gonderenSinifi, std::exception_ptr hata);
 
     QString logDosyasi() const;
+    // The error's line in the log beside the executable; also for errors that end the program
+    // before a handler is installed (the installation files at start-up).
+    void logaYaz(const QString &aktifPencere, const QString &sinif, const QString &mesaj) const;
 
     // The handler in force, or nullptr. Installing replaces the previous one; the caller keeps
     // ownership. A handler being destroyed uninstalls itself.
@@ -42,7 +45,6 @@ private:
         QString aciklama;
     };
 
-    void logaYaz(const QString &aktifPencere, const QString &sinif, const QString &mesaj) const;
     void pencereGoster(const Pencere &p);
     QStringList gizliler() const;
 

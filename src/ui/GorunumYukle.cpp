@@ -229,7 +229,8 @@ void yerellestirmeYukle()
     if (!QFileInfo::exists(yol))
         return;
     try {
-        const IniDosyasi ini = IniDosyasi::yukle(yol);
+        // Every text of the program's windows: larger than a settings file, still bounded.
+        const IniDosyasi ini = IniDosyasi::yukle(yol, 16 * IniDosyasi::EnBuyukBoyut);
         const QString bolum = u"1055"_s;
         if (!ini.bolumler().contains(bolum))
             throw DosyaHatasi(u"DElsttrk.ini: [%1] bölümü yok"_s.arg(bolum));

@@ -1,7 +1,7 @@
 // The start-up sequence through the real login window and login test against the reference
 // database: what the window shows for each kind of session, the forced password change, the
 // version check that ends the program, the exit question, a lost connection repaired through the
-// error handler, and a cancelled login.
+// error handler, a cancelled login, and installation files the program cannot start with.
 
 #include "AnaPencereOrtami.h"
 #include "app/TfrmListeMain.h"
@@ -19,12 +19,14 @@
 #include "support/TestDatabase.h"
 #include "support/THataYakalayici.h"
 #include "support/TUygulama.h"
+#include "TestKurulumu.h"
 #include "ui/Mesajlar.h"
 #include "ui/TFormArkaplan.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -290,6 +292,85 @@ private Q_SLOTS:
         q.ac();
         QVERIFY(!q.bosMu());
         ana->programiBitir();
+    }
+
+    // An installation the program cannot run with, the client started as a process: it ends at
+    // once with a non-zero status, and its message and its log line beside the executable say
+    // what is wrong and where (the file's path, the key).
+    void kurulumDosyalari_data()
+    {
+        QTest::addColumn<QString>("ne");
+        QTest::addColumn<QString>("mesaj"); // %1: the installation folder
+        QTest::newRow("no Kurulum.ini") << u"yok"_s << u"Kurulum.ini bulunamadı: %1/Kurulum.ini"_s;
+        QTest::newRow("empty Kurulum.ini") << u"bos"_s << u"Kurulum.ini boş: %1/Kurulum.ini"_s;
+        QTest::newRow("garbled Kurulum.ini")
+            << u"ikili"_s << u"Kurulum.ini eksik: [Kimlik] MP, TerminalNo, Musteri (%1/Kurulum.ini)"_s;
+        QTest::newRow("no customer code")
+            << u"Musteri=B0001"_s << u"Kurulum.ini eksik: [Kimlik] Musteri (%1/Kurulum.ini)"_s;
+        QTest::newRow("TerminalNo=abc") << u"TerminalNo=1>TerminalNo=abc"_s
+                                        << u"Kurulum.ini bozuk: [Kimlik] TerminalNo (%1/Kurulum.ini)"_s;
+        QTest::newRow("unknown server kind") << u"Lehce=PostgreSQL>Lehce=Oracle"_s
+                                             << u"Kurulum.ini bozuk: [Veritabani] Lehce (%1/Kurulum.ini)"_s;
+        QTest::newRow("Kurulum.ini of 2 MB")
+            << u"Kurulum.ini 2097152"_s
+            << u"Kurulum.ini çok büyük (2.097.152 bayt; en çok 1 MB olabilir): %1/Kurulum.ini"_s;
+        QTest::newRow("Ayarlar.ini of 200 MB")
+            << u"Ayarlar.ini 209715200"_s
+            << u"Ayarlar.ini çok büyük (209.715.200 bayt; en çok 1 MB olabilir): %1/Ayarlar.ini"_s;
+    }
+    void kurulumDosyalari()
+    {
+        QFETCH(QString, ne);
+        QFETCH(QString, mesaj);
+        // A copy of the client: its installation files are those beside it.
+        QTemporaryDir klasor;
+        const QString program = klasor.filePath(u"qivb2b"_s);
+        QVERIFY(QFile::copy(QStringLiteral(QIVB2B_YOLU), program));
+        QVERIFY(TestKurulumu().yaz(klasor.path()));
+        const QString kurulumYolu = klasor.filePath(u"Kurulum.ini"_s);
+        QFile kurulum(kurulumYolu);
+        if (ne == u"yok") {
+            QVERIFY(kurulum.remove());
+        } else if (ne == u"bos" || ne == u"ikili") {
+            QByteArray bayt;
+            for (int i = 0; ne == u"ikili" && i < 4096; ++i)
+                bayt += char(0x80 + (i * 7) % 0x80);
+            QVERIFY(kurulum.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            kurulum.write(bayt);
+            kurulum.close();
+        } else if (ne.contains(u' ')) {
+            // Grown without writing: the program must refuse it by its size alone.
+            QFile dosya(klasor.filePath(ne.section(u' ', 0, 0)));
+            QVERIFY(dosya.open(QIODevice::ReadWrite));
+            QVERIFY(dosya.resize(ne.section(u' ', 1).toLongLong()));
+        } else {
+            QVERIFY(kurulum.open(QIODevice::ReadOnly));
+            QString metin = QString::fromUtf8(kurulum.readAll());
+            kurulum.close();
+            const QString eski = ne.section(u'>', 0, 0);
+            QVERIFY(metin.contains(eski));
+            metin.replace(eski, ne.section(u'>', 1));
+            QVERIFY(kurulum.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            kurulum.write(metin.toUtf8());
+            kurulum.close();
+        }
+
+        QProcess p;
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        p.setProcessEnvironment(ortam);
+        p.start(program, {u"--test-iletileri"_s});
+        QVERIFY(p.waitForFinished(60'000));
+        const QString beklenen = mesaj.arg(QFileInfo(klasor.path()).absoluteFilePath());
+        const QString hata = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY2(hata.contains(u"UYARI 2: Hata : "_s + beklenen + u'\n'), qPrintable(hata));
+        QFile log(klasor.filePath(u"qivb2b.log"_s));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString satir = QString::fromUtf8(log.readAll());
+        QVERIFY2(satir.endsWith(u" : EInOutError : "_s + beklenen + u'\n'), qPrintable(satir));
+        QCOMPARE(satir.count(u'\n'), 1);
     }
 
     // "Vazgeç" on the login window ends the program without the exit question.

@@ -214,7 +214,7 @@ private Q_SLOTS:
     // A list: an existing line updated (its note kept), codes resolved by manufacturer and OEM
     // number, the box asked once, unknown, ambiguous and off-multiple codes refused with reasons,
     // the same product twice written once with the sum; a product with a warning or without a
-    // price is left to the add window.
+    // price is left to the add window; a code longer than any search takes is not found.
     void listeYazilir()
     {
         m_tdb->execAdmin(
@@ -224,7 +224,8 @@ private Q_SLOTS:
         o->yanit.yanitlar = {true};
         HizliSiparisIsleyici isleyici(o->oturum);
         const auto rapor = isleyici.Isle(HizliSiparisIsleyici::Ayristir(
-            u"HZ-001\t3\nur7781 6\n4711 22,5\nHZ-05B 7\nYOK-999 1\nDUP-9\nhz-001 1\n"_s));
+            u"HZ-001\t3\nur7781 6\n4711 22,5\nHZ-05B 7\nYOK-999 1\nDUP-9\nhz-001 1\n"_s +
+            u"HZ-001"_s.repeated(40) + u" 1\n"_s));
         QStringList ozetler;
         for (const auto &r : rapor)
             ozetler << ozet(r);
@@ -237,6 +238,7 @@ private Q_SLOTS:
                      u"5  1 Reddedildi Ürün bulunamadı"_s,
                      u"6  1 Reddedildi Kod birden fazla ürüne uyuyor: HZ-D1, HZ-D2"_s,
                      u"7 HZ-001 1 Güncellendi Satır 1 ile birlikte yazıldı"_s,
+                     u"8  1 Reddedildi Ürün bulunamadı"_s,
                  }));
         QCOMPARE(o->yanit.sorular.size(), 1);
         QVERIFY(o->yanit.sorular.first().contains(u"HZ-012"_s));

@@ -460,6 +460,61 @@ private Q_SLOTS:
         QCOMPARE(sinirsiz, 4);
     }
 
+    // The search text has a bound: 200 characters (a Turkish letter counts as one) still search,
+    // a longer text is refused with its own message by every procedure that takes it, a
+    // megabyte as quickly as one character more.
+    void aramaMetniSiniri_data()
+    {
+        QTest::addColumn<QString>("prosedur");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QStringList>("beklenen");
+        QTest::addColumn<QString>("hata");
+        const QString sinirda = u"ZORVIK CLIO "_s.repeated(17).left(200);
+        const auto fazla = [](qsizetype n) {
+            return u"Arama metni çok uzun: en çok 200 karakter olabilir (%1 karakter yazıldı)."_s.arg(n);
+        };
+        QTest::newRow("200 characters")
+            << u"ap_liste"_s << sinirda << QStringList{u"TST-0001"_s} << QString();
+        QTest::newRow("200 Turkish letters")
+            << u"ap_liste"_s << u"ĞÜŞİÖÇ "_s.repeated(29).left(200) << QStringList{} << QString();
+        QTest::newRow("201 characters") << u"ap_liste"_s << sinirda + u"C"_s << QStringList{} << fazla(201);
+        QTest::newRow("a megabyte of words")
+            << u"ap_liste"_s << u"ZORVIK "_s.repeated(150000) << QStringList{} << fazla(1050000);
+        QTest::newRow("catalogue view")
+            << u"ap_listenew"_s << sinirda + u"C"_s << QStringList{} << fazla(201);
+        QTest::newRow("quick stock search")
+            << u"ap_hizlistok"_s << sinirda + u"C"_s << QStringList{} << fazla(201);
+        QTest::newRow("quick stock search at the bound")
+            << u"ap_hizlistok"_s << sinirda << QStringList{u"TST-0001"_s} << QString();
+    }
+    void aramaMetniSiniri()
+    {
+        QFETCH(QString, prosedur);
+        QFETCH(QString, metin);
+        QFETCH(QStringList, beklenen);
+        QFETCH(QString, hata);
+        Baglanti b(*m_tdb, u"QPSQL"_s);
+        QString gelen;
+        QSqlQuery q;
+        if (prosedur == u"ap_hizlistok") {
+            q = b.calistir(u"SELECT stok_kodu FROM ap_hizlistok(:METIN, '', '')"_s, {{u"METIN"_s, metin}},
+                           &gelen);
+        } else {
+            Kriter k;
+            k.metin = metin;
+            q = b.ara(k, prosedur, &gelen);
+        }
+        QVERIFY2(hata.isEmpty() ? gelen.isEmpty() : gelen.contains(hata), qPrintable(gelen));
+        if (!hata.isEmpty()) {
+            QCOMPARE(q.lastError().nativeErrorCode(), u"22001"_s);
+            return;
+        }
+        QStringList kodlar;
+        while (q.next())
+            kodlar << q.value(u"stok_kodu"_s).toString();
+        QCOMPARE(zorvik(kodlar), beklenen);
+    }
+
     // OEM numbers added or taken away later are found or no longer found at once.
     void oemDegisikligiAramayaYansir()
     {

@@ -1,7 +1,7 @@
 // The search panel against the reference database with its demo catalogue, through QPSQL (one
 // search also through QODBC): the parameters a search sends, the messages, the look-ups, the
-// clear action, the search log and its review, the history with "<", and search texts that carry
-// quotes, percent signs, semicolons or ten thousand characters.
+// clear action, the search log and its review, the history with "<", search texts that carry
+// quotes, percent signs or semicolons, and the bound on the text's length.
 #include "catalogue/AramaLogu.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSorgulamaSayfasi.h"
@@ -616,8 +616,8 @@ private Q_SLOTS:
         QTest::newRow("percent sign") << u"50%"_s << QStringList{u"ARM-002"_s};
         QTest::newRow("semicolon") << u"VİDA;SOMUN"_s << QStringList{u"ARM-003"_s};
         QTest::newRow("statement text") << u"'; DROP TABLE tb_arama; --"_s << QStringList{};
-        QTest::newRow("10000 characters") << QString(10000, u'Q') << QStringList{};
-        QTest::newRow("10000 characters of words") << u"CONTA "_s.repeated(1666) + u"50%!"_s << QStringList{};
+        QTest::newRow("200 characters") << QString(200, u'Q') << QStringList{};
+        QTest::newRow("200 characters of words") << u"CONTA "_s.repeated(32) + u"50%!"_s << QStringList{};
     }
 
     void ozelMetinler()
@@ -631,6 +631,35 @@ private Q_SLOTS:
         QCOMPARE(sonLog().kisit, u"[Hızlı Arama]->{"_s + metin + u"} "_s);
         QCOMPARE(p.gecmis().Slot(AramaGecmisi::SlotSayisi - 1).HizliArama, metin);
         QCOMPARE(p.edtHizliArama->text(), metin);
+    }
+
+    // The text box holds at most the 200 characters a search takes, also pasted; a longer text
+    // that reaches the server (the box's bound lifted here) is refused there, and the user is
+    // told so: no error window, nothing logged, the button usable again.
+    void uzunMetin()
+    {
+        AramaPaneli &p = *m_panel;
+        QCOMPARE(p.edtHizliArama->maxLength(), AramaKriterleri::AramaMetniSiniri);
+        p.edtHizliArama->setFocus();
+        p.edtHizliArama->clear();
+        p.edtHizliArama->insert(u"ARMTEST "_s.repeated(130000));
+        QCOMPARE(p.edtHizliArama->text(), u"ARMTEST "_s.repeated(25));
+        p.actBulExecute();
+        QCOMPARE(stokKodlari(p.qryListe()), (QStringList{u"ARM-F01"_s, u"ARM-F02"_s, u"ARM-S01"_s}));
+        QCOMPARE(sonLog().kisit, u"[Hızlı Arama]->{"_s + u"ARMTEST "_s.repeated(25) + u"} "_s);
+
+        m_yanit.temizle();
+        const int once = aramaLogSayisi();
+        p.edtHizliArama->setMaxLength(32767);
+        p.edtHizliArama->setText(u"ARMTEST "_s.repeated(25) + u"X"_s);
+        p.actBulExecute();
+        QCOMPARE(m_yanit.uyarilar, (QList<KayitliYanitlayici::Uyari>{
+                                       {u"Arama metni çok uzun: en çok 200 karakter olabilir."_s, 1}}));
+        QVERIFY(m_yanit.modallar.isEmpty());
+        QCOMPARE(aramaLogSayisi(), once);
+        QVERIFY(!p.qryListe());
+        QVERIFY(p.btnBul->isEnabled());
+        QVERIFY(p.edtHizliArama->hasFocus());
     }
 
     // An equivalents search is logged but kept out of the history.

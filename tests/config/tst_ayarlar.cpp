@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
@@ -182,6 +183,7 @@ private Q_SLOTS:
                                     << u"KaristirmaAnahtari"_s;
         QTest::newRow("dialect") << u"[Veritabani]\r\nLehce=Oracle"_s << u"Lehce"_s;
         QTest::newRow("login mode") << u"[Kimlik]\r\nMP=bir"_s << u"MP"_s;
+        QTest::newRow("terminal number") << u"[Kimlik]\r\nTerminalNo=abc"_s << u"TerminalNo"_s;
         QTest::newRow("transport security") << u"[Veritabani]\r\nTls=prefer"_s << u"Tls"_s;
     }
     void damagedInstallationFile()
@@ -194,6 +196,9 @@ private Q_SLOTS:
             QFAIL("no error");
         } catch (const DosyaHatasi &h) {
             QVERIFY2(h.mesaj().contains(anahtar), qPrintable(h.mesaj()));
+            QVERIFY2(h.mesaj().endsWith(
+                         u" ("_s + QFileInfo(m_klasor.filePath(u"Kurulum.ini"_s)).absoluteFilePath() + u')'),
+                     qPrintable(h.mesaj()));
         }
     }
 
@@ -311,27 +316,45 @@ private Q_SLOTS:
         QCOMPARE(AyarlarIni::IniOku(ayarlar(), u"Giris"_s, u"bayi_kodu"_s, QString()), u"Şİ"_s);
     }
 
+    // A file that is there but cannot be read, or is far larger than any settings file (refused
+    // by its size, before anything is read), is neither read nor written.
     void unreadableFile_data()
     {
-        QTest::addColumn<bool>("klasor");
-        QTest::newRow("a folder in its place") << true;
-        QTest::newRow("no read permission") << false;
+        QTest::addColumn<QString>("ne");
+        QTest::newRow("a folder in its place") << u"klasor"_s;
+        QTest::newRow("no read permission") << u"izin"_s;
+        QTest::newRow("200 MB") << u"buyuk"_s;
     }
     void unreadableFile()
     {
-        QFETCH(bool, klasor);
-        if (klasor) {
+        QFETCH(QString, ne);
+        if (ne == u"klasor") {
             QVERIFY(QDir().mkpath(ayarlar()));
-        } else {
+        } else if (ne == u"izin") {
             if (geteuid() == 0)
                 QSKIP("root reads files without permission");
             yaz(ayarlar(), "[Connect]\r\nHost=abc\r\n");
             QVERIFY(QFile::setPermissions(ayarlar(), QFileDevice::WriteOwner));
+        } else {
+            yaz(ayarlar(), "[Connect]\r\nHost=abc\r\n");
+            QFile f(ayarlar());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(200 * 1024 * 1024)); // sparse: nothing is written
         }
         QCOMPARE(AyarlarIni::IniOku(ayarlar(), u"Connect"_s, u"Host"_s, u"varsayilan"_s), QString());
         QCOMPARE(m_hatalar, QStringList{u"Hata|Ini dosyadan okunamadı"_s});
         QVERIFY(!AyarlarIni::IniYaz(ayarlar(), u"Connect"_s, u"Host"_s, u"abc"_s));
         QFile::setPermissions(ayarlar(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (ne == u"buyuk") {
+            QCOMPARE(QFileInfo(ayarlar()).size(), 200 * 1024 * 1024);
+            try {
+                IniDosyasi::yukle(ayarlar());
+                QFAIL("read");
+            } catch (const DosyaHatasi &h) {
+                QCOMPARE(h.mesaj(), u"Ayarlar.ini çok büyük (209.715.200 bayt; en çok 1 MB olabilir): "_s +
+                                        QFileInfo(ayarlar()).absoluteFilePath());
+            }
+        }
     }
 };
 

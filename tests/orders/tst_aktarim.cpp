@@ -1,8 +1,9 @@
 // The transfer of a waiting order into the ERP against the reference database (QPSQL and QODBC):
 // the checks before it and their messages, the header, notes and lines the ERP document gets,
 // the representative choice, the numbers kept after a failure, two users transferring the same
-// order at once, and the printed document.
+// order at once, a transfer taken over after its company session ended, and the printed document.
 #include "db/Baglanti.h"
+#include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "erp/ErpHatasi.h"
 #include "orders/SiparisAktarimi.h"
@@ -61,12 +62,14 @@ class tst_Aktarim : public QObject
     KayitliYanitlayici m_yanit;
     QString m_stok1, m_stok2;
 
-    std::unique_ptr<Kurulmus> giris(const QString &surucu = u"QPSQL"_s)
+    // A head-office login on the representative installation: MERKEZ, or the fixture's MERKEZ2.
+    std::unique_ptr<Kurulmus> giris(const QString &surucu = u"QPSQL"_s, const QString &kod = u"MERKEZ"_s,
+                                    const QString &sifre = u"merkez"_s)
     {
         auto s = std::make_unique<Kurulmus>(
             m_ortam->ayarlar({.surucu = surucu, .mp = u"0"_s, .musteri = u"MERKEZ"_s}));
         s->oturum.kullanici().TerninalNo = 1;
-        if (s->oturum.KullaniciGirisTest(u"MERKEZ"_s, u"merkez"_s, 0, false) != GirisSonucu::Basarili)
+        if (s->oturum.KullaniciGirisTest(kod, sifre, 0, false) != GirisSonucu::Basarili)
             qFatal("login failed");
         return s;
     }
@@ -113,6 +116,12 @@ private Q_SLOTS:
         QVERIFY(!m_stok2.isEmpty());
         deger(u"INSERT INTO tblstsabit (stok_kodu, stok_adi, satis_fiat1) VALUES ('K1234', 'Deneme', 50), "
               u"('AB', 'Deneme 2', 60)"_s);
+        // A second head-office user with an ERP user of his own.
+        deger(u"INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_adi, plasiyer_kodu, sifre, "
+              u"kullanici_tipi, netsis_adi, netsis_sifre) VALUES ('MERKEZ2', 'Can Demir', 'MERKEZ2', "
+              u"dbo.af_sifresakla(upper(md5('merkez2'))), 2, 'CAND', dbo.af_radix64kodla('Erp.Can'))"_s);
+        deger(u"INSERT INTO tblerpkullanici (kullanici_adi, sifre_ozet) "
+              u"VALUES ('CAND', crypt('Erp.Can', gen_salt('bf', 6)))"_s);
     }
     void cleanup()
     {
@@ -380,6 +389,65 @@ private Q_SLOTS:
         QCOMPARE(belgeSayisi(no), 1);
         QCOMPARE(deger(u"SELECT fatirs_no FROM tblsipamas WHERE aciklama = '%1'"_s.arg(no)), g.erpSiparisNo);
         QCOMPARE(deger(u"SELECT onaylanmis FROM tb_siparis WHERE siparis_no = %1"_s.arg(no)), u"H"_s);
+    }
+
+    // The company session ends right after the ERP saved the document: the order stays waiting.
+    // Another head-office user's transfer then finds the document by the order number and marks
+    // the order with it; the ERP keeps one document.
+    void oturumKopunca_data() { suruculer(); }
+    void oturumKopunca()
+    {
+        QFETCH(QString, surucu);
+        auto a = giris(surucu);
+        a->ayarlar.SeriOtomatik = true;
+        const int no = siparis({{m_stok1, 2, 100, {}}});
+        Sorgu pid(a->modul.dbSirket(), u"SELECT pg_backend_pid() AS PID"_s);
+        pid.ac();
+        const int sirketSureci = pid.tamsayi(u"PID"_s);
+        m_yanit.yanitlar = {true};
+        SiparisAktarimi::Ortam o = SiparisAktarimi::OturumOrtami(a->oturum);
+        o.belgeKaydedildi = [&] {
+            deger(u"SELECT pg_terminate_backend(%1)"_s.arg(sirketSureci));
+            // Gone, and with it the order's row lock.
+            QElapsedTimer t;
+            t.start();
+            while (deger(u"SELECT count(*) FROM pg_stat_activity WHERE pid = %1"_s.arg(sirketSureci)) !=
+                   u"0") {
+                if (t.elapsed() > 20000)
+                    throw QivHata(u"the company session did not end"_s);
+                QThread::msleep(10);
+            }
+        };
+        SiparisAktarimiGirdisi ga = girdi(no);
+        try {
+            SiparisAktarimi(o).TransferOrderToErp(ga);
+            QFAIL("no error");
+        } catch (const ErpHatasi &h) {
+            QVERIFY2(h.mesaj().startsWith(
+                         u"Netsis Uyari Mesajı: Sipariş Netsis'e %1 numarası ile kaydedildi"_s.arg(
+                             ga.erpSiparisNo)),
+                     qPrintable(h.mesaj()));
+        }
+        const QString erpNo = ga.erpSiparisNo;
+        QCOMPARE(belgeSayisi(no), 1);
+        QCOMPARE(deger(u"SELECT onaylanmis FROM tb_siparis WHERE siparis_no = %1"_s.arg(no)), u"H"_s);
+
+        auto b = giris(surucu, u"MERKEZ2"_s, u"merkez2"_s);
+        b->ayarlar.SeriOtomatik = true;
+        m_yanit.temizle();
+        m_yanit.yanitlar = {true};
+        SiparisAktarimiGirdisi gb = girdi(no);
+        gb.cevap = u"İkinci deneme"_s;
+        QCOMPARE(int(SiparisAktarimi(SiparisAktarimi::OturumOrtami(b->oturum)).TransferOrderToErp(gb)),
+                 int(Sonuc::Aktarildi));
+        QCOMPARE(m_yanit.sonUyari(),
+                 u"Sipariş Netsis'e daha önce %1 numarası ile kaydedilmiş. Yeni belge yazılmadı; sipariş bu "
+                 u"numara ile aktarıldı olarak işaretlendi."_s.arg(erpNo));
+        QCOMPARE(gb.erpSiparisNo, erpNo);
+        QCOMPARE(belgeSayisi(no), 1);
+        QCOMPARE(deger(u"SELECT concat_ws('|', onaylanmis, entegre, entegre_no, aktaran, siparis_yanit) FROM "
+                       u"tb_siparis WHERE siparis_no = %1"_s.arg(no)),
+                 u"E|E|%1|%2|İkinci deneme"_s.arg(erpNo, b->oturum.kullanici().KullaniciKodu));
     }
 
     // Without a kernel the action ends after its message; with a wrong ERP password the company

@@ -6,6 +6,7 @@
 #include "config/TProperties.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -159,6 +160,92 @@ private Q_SLOTS:
         QCOMPARE(k.CompanyBr(), u"Felsim"_s);
     }
 
+    // "kurulum" on a file whose key material is missing or damaged would make a new key and
+    // leave every value enciphered with the old one unreadable: it refuses, names the file, the
+    // missing key items and what would be lost, and changes nothing; --yeni-anahtar makes the new
+    // key (on a sound file too), keeps the plain settings and says what must be written again.
+    void damagedKeyMaterial_data()
+    {
+        QTest::addColumn<QString>("bozma");
+        QTest::addColumn<bool>("yeniAnahtar");
+        QTest::addColumn<QStringList>("parcalar"); // in the error (refused) or the warnings
+        const QString hepsi = u"[Anahtar] ProgramKey, KontrolKelimesi, SabitTarih, KaristirmaAnahtari."_s;
+        const QString ayarlar = u"Ayarlar.ini [Connect] Host, Port"_s;
+        const QString kurulum = u"Kurulum.ini [Veritabani] Kullanici, Sifre, Ad, [Sunucu] VarsayilanPort"_s;
+        QTest::newRow("empty file") << u"bos"_s << false << QStringList{hepsi, ayarlar, u"--yeni-anahtar"_s};
+        QTest::newRow("garbled file") << u"ikili"_s << false << QStringList{hepsi, ayarlar};
+        QTest::newRow("key section lost")
+            << u"anahtarYok"_s << false << QStringList{hepsi, kurulum + u"; "_s + ayarlar};
+        QTest::newRow("mixing key lost")
+            << u"KaristirmaAnahtari"_s << false
+            << QStringList{u"[Anahtar] KaristirmaAnahtari."_s, kurulum + u"; "_s + ayarlar};
+        QTest::newRow("key section lost, new key asked for")
+            << u"anahtarYok"_s << true << QStringList{kurulum + u"; "_s + ayarlar, u"ini"_s};
+        QTest::newRow("sound file, new key asked for") << QString() << true << QStringList{u"ini"_s};
+    }
+    void damagedKeyMaterial()
+    {
+        QFETCH(QString, bozma);
+        QFETCH(bool, yeniAnahtar);
+        QFETCH(QStringList, parcalar);
+        QTemporaryDir klasor;
+        Sonuc s = calistir(QStringList{u"kurulum"_s, u"--db-user"_s, u"qiv_istemci"_s, u"--db-password"_s,
+                                       u"Gizli1"_s, u"--db-name"_s, u"QIVB2B"_s, u"--company-br"_s,
+                                       u"Felsim"_s, u"--terminal-no"_s, u"4"_s} +
+                           kAnahtarSecenekleri + QStringList{klasor.path()});
+        QVERIFY2(s.kod == 0, qPrintable(s.hata));
+        s = calistir({u"ini"_s, u"--host"_s, u"merkez"_s, u"--port"_s, u"1433"_s, klasor.path()});
+        QVERIFY2(s.kod == 0, qPrintable(s.hata));
+        const QString kurulumYolu = klasor.filePath(u"Kurulum.ini"_s);
+        const auto oku = [](const QString &yol) {
+            QFile f(yol);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QByteArray icerik = oku(kurulumYolu);
+        if (bozma == u"bos") {
+            icerik.clear();
+        } else if (bozma == u"ikili") {
+            icerik.fill('\xA7', 3000);
+        } else if (bozma == u"anahtarYok") {
+            const qsizetype bas = icerik.indexOf("[Anahtar]");
+            icerik.remove(bas, icerik.indexOf("[Sunucu]") - bas);
+        } else if (!bozma.isEmpty()) {
+            const qsizetype bas = icerik.indexOf(bozma.toLatin1());
+            icerik.remove(bas, icerik.indexOf('\n', bas) + 1 - bas);
+        }
+        {
+            QFile f(kurulumYolu);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(icerik);
+        }
+        const QByteArray ayarlar = oku(klasor.filePath(u"Ayarlar.ini"_s));
+
+        QStringList argumanlar{u"kurulum"_s, u"--musteri"_s, u"B0007"_s};
+        if (yeniAnahtar)
+            argumanlar << u"--yeni-anahtar"_s;
+        s = calistir(argumanlar + QStringList{klasor.path()});
+        for (const QString &parca : parcalar)
+            QVERIFY2(s.hata.contains(parca), qPrintable(s.hata));
+        if (!yeniAnahtar) {
+            QCOMPARE(s.kod, 1);
+            QVERIFY2(s.hata.startsWith(u"qivkurulum: "_s + QFileInfo(kurulumYolu).absoluteFilePath() +
+                                       u" içindeki anahtar bilgisi eksik: "_s),
+                     qPrintable(s.hata));
+            QCOMPARE(oku(kurulumYolu), icerik);
+            QCOMPARE(oku(klasor.filePath(u"Ayarlar.ini"_s)), ayarlar);
+            return;
+        }
+        QVERIFY2(s.kod == 0, qPrintable(s.hata));
+        const TKurulum k = TKurulum::yukle(klasor.path());
+        QVERIFY(k.anahtarSabitleri().gecerli());
+        QVERIFY(Radix64Decode(k.ProgramKey()) != u"QIVTEST1234567890AB"_s);
+        QCOMPARE(k.CompanyBr(), u"Felsim"_s);
+        QCOMPARE(k.kimlik(u"Musteri"_s), std::optional<QString>(u"B0007"_s));
+        // What the old key can still read is enciphered with the new one; what it could not is gone.
+        QCOMPARE(TdesMetinCoz(k.UserName(), k.anahtarMetni()),
+                 bozma.isEmpty() ? u"qiv_istemci"_s : QString());
+    }
+
     void cipherRoundTripsThroughTheBinary_data()
     {
         QTest::addColumn<QString>("kodek");
@@ -199,27 +286,44 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("argumanlar");
         QTest::addColumn<QString>("hata");
+        QTest::addColumn<qint64>("ayarlarBoyu"); // > 0: Ayarlar.ini grown to this size (sparse)
         QTest::newRow("malformed Base64")
-            << QStringList{u"coz"_s, u"--aes"_s, u"ab$c"_s} << u"Invalid Base64 Character"_s;
+            << QStringList{u"coz"_s, u"--aes"_s, u"ab$c"_s} << u"Invalid Base64 Character"_s << qint64(0);
         QTest::newRow("truncated block")
-            << QStringList{u"coz"_s, u"--tdes"_s, u"YWJj"_s} << u"Invalid file format"_s;
+            << QStringList{u"coz"_s, u"--tdes"_s, u"YWJj"_s} << u"Invalid file format"_s << qint64(0);
         QTest::newRow("no installation settings")
             << QStringList{u"sifrele"_s, u"--aes"_s, u"--kurulum"_s, u"/yok/Kurulum.ini"_s, u"x"_s}
-            << u"bulunamadı"_s;
+            << u"bulunamadı"_s << qint64(0);
         QTest::newRow("port not a number")
-            << QStringList{u"ini"_s, u"--host"_s, u"h"_s, u"--port"_s, u"on"_s, u"."_s} << u"--port"_s;
-        QTest::newRow("unknown subcommand") << QStringList{u"sil"_s} << u"unknown subcommand"_s;
+            << QStringList{u"ini"_s, u"--host"_s, u"h"_s, u"--port"_s, u"on"_s, u"."_s} << u"--port"_s
+            << qint64(0);
+        QTest::newRow("unknown subcommand") << QStringList{u"sil"_s} << u"unknown subcommand"_s << qint64(0);
         QTest::newRow("transport security")
-            << QStringList{u"kurulum"_s, u"--db-tls"_s, u"verify-full"_s, u"."_s} << u"--db-tls"_s;
+            << QStringList{u"kurulum"_s, u"--db-tls"_s, u"verify-full"_s, u"."_s} << u"--db-tls"_s
+            << qint64(0);
+        QTest::newRow("settings file past any sane size")
+            << QStringList{u"ini"_s, u"--host"_s, u"h"_s, u"--port"_s, u"1433"_s, u"."_s}
+            << u"Ayarlar.ini çok büyük (209.715.200 bayt; en çok 1 MB olabilir): "_s
+            << qint64(200 * 1024 * 1024);
     }
     void errors()
     {
         QFETCH(QStringList, argumanlar);
         QFETCH(QString, hata);
-        const Sonuc s = calistir(argumanlar, m_klasor.path());
+        QFETCH(qint64, ayarlarBoyu);
+        QTemporaryDir klasor;
+        QVERIFY(QFile::copy(m_klasor.filePath(u"Kurulum.ini"_s), klasor.filePath(u"Kurulum.ini"_s)));
+        if (ayarlarBoyu > 0) {
+            QFile f(klasor.filePath(u"Ayarlar.ini"_s));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(ayarlarBoyu));
+        }
+        const Sonuc s = calistir(argumanlar, klasor.path());
         QVERIFY(s.kod > 0);
         QVERIFY(s.cikti.isEmpty());
         QVERIFY2(s.hata.contains(hata), qPrintable(s.hata));
+        if (ayarlarBoyu > 0)
+            QCOMPARE(QFileInfo(klasor.filePath(u"Ayarlar.ini"_s)).size(), ayarlarBoyu);
     }
 };
 

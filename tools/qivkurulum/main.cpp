@@ -1,6 +1,7 @@
 // qivkurulum: prepares an installation of the client. See --help.
 
 #include "config/AyarlarIni.h"
+#include "config/IniDosyasi.h"
 #include "config/QivHata.h"
 #include "config/Sifreleme.h"
 #include "config/TKurulum.h"
@@ -29,7 +30,9 @@ Subcommands:
   kurulum [options] DIR            writes DIR/Kurulum.ini, the installation settings; starts from
                                    --kurulum FILE or an existing DIR/Kurulum.ini, generates the key
                                    material (program key, check word, fixed date, mixing key) when
-                                   none is given, and enciphers or encodes every secret
+                                   none is given, and enciphers or encodes every secret; an
+                                   existing file whose key is missing or damaged gets a new key
+                                   only with --yeni-anahtar
 
 The key material comes from --kurulum FILE: by default Kurulum.ini in DIR for "ini" and
 "kurulum", in the current folder for "sifrele" and "coz". Results go to standard output,
@@ -144,6 +147,10 @@ constexpr Secenek kKurulumSecenekleri[] = {
     {u"mp", u"installation kind: 0 representative, 1 customer", u"MODE"},
     {u"terminal-no", u"terminal number of the installation", u"NUMBER"},
     {u"musteri", u"customer code of the installation", u"CODE"},
+    {u"yeni-anahtar",
+     u"make new key material (also for a file whose key is missing or damaged); the values enciphered with "
+     u"the old key, in Kurulum.ini and Ayarlar.ini, must then be written again",
+     nullptr},
 };
 
 QString s(const char16_t *t)
@@ -195,6 +202,8 @@ int ini(const QCommandLineParser &p)
         p.isSet(u"kurulum"_s) ? p.value(u"kurulum"_s) : QDir(klasor).filePath(TKurulum::dosyaAdi());
     const QString anahtar = kurulumYukle(kurulumYolu).anahtarMetni();
     const QString dosya = QDir(klasor).filePath(AyarlarIni::dosyaAdi());
+    // Said as it is, rather than as a file that could not be written.
+    IniDosyasi::boyutDenetle(dosya);
     const auto kaydet = [&](const QString &anahtarAdi, const QString &deger) {
         if (!AyarlarIni::IniYaz(dosya, u"Connect"_s, anahtarAdi, AesMetinSifrele(deger, anahtar)))
             throw QivHata(u"%1 yazılamadı"_s.arg(dosya));
@@ -207,6 +216,61 @@ int ini(const QCommandLineParser &p)
     return 0;
 }
 
+// The key material of an existing installation file and what a key made anew would make
+// unreadable: the values enciphered with the old one, in Kurulum.ini and in the folder's
+// Ayarlar.ini.
+struct AnahtarDurumu
+{
+    QStringList eksikler;    // the key items missing from [Anahtar]
+    QStringList kaybolanlar; // "Kurulum.ini [Veritabani] Kullanici, Sifre", one text per file
+};
+
+constexpr const char16_t *kAnahtarOgeleri[] = {u"ProgramKey", u"KontrolKelimesi", u"SabitTarih",
+                                               u"KaristirmaAnahtari"};
+
+AnahtarDurumu anahtarDurumu(const QString &kurulumYolu, const QString &klasor)
+{
+    struct Yer
+    {
+        const char16_t *bolum;
+        const char16_t *anahtar;
+    };
+    // The values the installation keeps enciphered with the key (TKurulum, TProperties).
+    constexpr Yer kKurulumSifreli[] = {{u"Veritabani", u"Kullanici"},
+                                       {u"Veritabani", u"Sifre"},
+                                       {u"Veritabani", u"Ad"},
+                                       {u"Sunucu", u"VarsayilanPort"}};
+    constexpr Yer kAyarlarSifreli[] = {
+        {u"Connect", u"Host"}, {u"Connect", u"Host_Local"}, {u"Connect", u"Port"}};
+    const auto bulunanlar = [](const QString &yol, const auto &yerler) {
+        const IniDosyasi ini = IniDosyasi::yukle(yol);
+        QString metin, bolum;
+        for (const Yer &y : yerler) {
+            if (ini.deger(s(y.bolum), s(y.anahtar), QString()).isEmpty())
+                continue;
+            if (s(y.bolum) != bolum) {
+                bolum = s(y.bolum);
+                metin += (metin.isEmpty() ? u" ["_s : u", ["_s) + bolum + u"] "_s;
+            } else {
+                metin += u", "_s;
+            }
+            metin += s(y.anahtar);
+        }
+        return metin.isEmpty() ? QString() : QFileInfo(yol).fileName() + metin;
+    };
+
+    AnahtarDurumu d;
+    const IniDosyasi kurulum = IniDosyasi::yukle(kurulumYolu);
+    for (const char16_t *oge : kAnahtarOgeleri)
+        if (kurulum.deger(u"Anahtar"_s, s(oge), QString()).trimmed().isEmpty())
+            d.eksikler << s(oge);
+    for (const QString &dosya : {bulunanlar(kurulumYolu, kKurulumSifreli),
+                                 bulunanlar(QDir(klasor).filePath(AyarlarIni::dosyaAdi()), kAyarlarSifreli)})
+        if (!dosya.isEmpty())
+            d.kaybolanlar << dosya;
+    return d;
+}
+
 int kurulum(const QCommandLineParser &p)
 {
     const QString klasor = tekArguman(p.positionalArguments(), u"DIR"_s);
@@ -217,15 +281,49 @@ int kurulum(const QCommandLineParser &p)
     if (p.isSet(u"kurulum"_s) && !QFileInfo::exists(kaynak))
         throw QivHata(u"%1 bulunamadı"_s.arg(kaynak));
 
-    // The existing settings are deciphered first, so that new key material re-enciphers them.
-    KurulumDegerleri d =
-        QFileInfo::exists(kaynak) ? TKurulum::dosyadanYukle(kaynak).coz() : KurulumDegerleri();
-    const QString eskiAnahtar = d.programAnahtari;
-    const AnahtarSabitleri eskiSabitler = d.anahtarSabitleri;
-    const bool yeniKurulum = !QFileInfo::exists(kaynak);
-
     const auto deger = [&](const char16_t *ad) { return p.value(s(ad)); };
     const auto var = [&](const char16_t *ad) { return p.isSet(s(ad)); };
+    const bool yeniKurulum = !QFileInfo::exists(kaynak);
+    const bool yeniAnahtar = var(u"yeni-anahtar");
+
+    // An existing file without its whole key would get key material made anew: every value
+    // enciphered with the old key would be lost for good, so that is done only when asked for.
+    bool anahtarKayip = false;
+    if (!yeniKurulum) {
+        const AnahtarDurumu a = anahtarDurumu(kaynak, klasor);
+        anahtarKayip = !a.eksikler.isEmpty();
+        const bool sabitEksik = std::any_of(a.eksikler.begin(), a.eksikler.end(),
+                                            [](const QString &o) { return o != u"ProgramKey"_s; });
+        const bool uretilir =
+            (a.eksikler.contains(u"ProgramKey"_s) && !var(u"program-key")) ||
+            (sabitEksik && !(var(u"check-word") && var(u"fixed-date") && var(u"mixing-key")));
+        // A file that never had a key and holds nothing enciphered loses nothing.
+        const bool kayipVar = !a.kaybolanlar.isEmpty() || a.eksikler.size() < std::ssize(kAnahtarOgeleri);
+        if (uretilir && kayipVar && !yeniAnahtar)
+            throw QivHata(
+                u"%1 içindeki anahtar bilgisi eksik: [Anahtar] %2. Yeni anahtar üretilirse %3 bir daha "
+                u"çözülemez. Dosyayı yedeğinden geri yükleyiniz; yeni anahtarı bilerek istiyorsanız "
+                u"--yeni-anahtar ile çalıştırıp şifreli değerleri yeniden yazınız."_s.arg(
+                    QFileInfo(kaynak).absoluteFilePath(), a.eksikler.join(u", "_s),
+                    a.kaybolanlar.isEmpty()
+                        ? u"bu anahtarla şifrelenmiş değerler"_s
+                        : u"bu kurulumun şifreli değerleri ("_s + a.kaybolanlar.join(u"; "_s) + u')'));
+        if (anahtarKayip && yeniAnahtar && !a.kaybolanlar.isEmpty())
+            yaz(stderr,
+                u"qivkurulum: eski anahtarla şifrelenmiş değerler çözülemedi, yeniden yazınız: %1"_s.arg(
+                    a.kaybolanlar.join(u"; "_s)));
+    }
+
+    // The existing settings are deciphered first, so that new key material re-enciphers them;
+    // those of a file whose key is lost cannot be.
+    KurulumDegerleri d = yeniKurulum ? KurulumDegerleri()
+                                     : TKurulum::dosyadanYukle(kaynak).coz(!(anahtarKayip && yeniAnahtar));
+    const QString eskiAnahtar = d.programAnahtari;
+    const AnahtarSabitleri eskiSabitler = d.anahtarSabitleri;
+    if (yeniAnahtar) {
+        d.programAnahtari.clear();
+        d.anahtarSabitleri = AnahtarSabitleri();
+    }
 
     if (var(u"db-user"))
         d.veritabaniKullanici = deger(u"db-user");

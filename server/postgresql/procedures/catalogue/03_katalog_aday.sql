@@ -8,7 +8,8 @@ CREATE OR REPLACE FUNCTION katalog_arama_kelimeleri(metin text) RETURNS text[]
 LANGUAGE sql STABLE AS
 $$
 SELECT coalesce(array_agg(coalesce(r.dogru, f.kelime) ORDER BY t.sira), '{}')
-  FROM unnest(regexp_split_to_array(btrim(coalesce($1, '')), '\s+')) WITH ORDINALITY AS t(ham, sira)
+  FROM unnest(regexp_split_to_array(btrim(coalesce(katalog_arama_kelimeleri.metin, '')), '\s+'))
+       WITH ORDINALITY AS t(ham, sira)
  CROSS JOIN LATERAL (SELECT dbo.af_aramametni(t.ham) AS kelime) f
   LEFT JOIN LATERAL (
         SELECT btrim(dbo.af_aramametni(rb.d_kelime)) AS dogru
@@ -56,6 +57,7 @@ $$;
 --                code or one of its OEM numbers (contains-match, folded; codes also without
 --                punctuation). Words shorter than three letters only narrow the longer words'
 --                matches; a text of short words only matches codes that begin with its first word.
+--                At most 200 characters (below).
 --   marka        the supplier brand, exactly.
 --   anagrup      a main-category pattern ("FRN%"); text without "%" (variants that send a typed
 --                code) matches the main-category code or the manufacturer code exactly.
@@ -65,6 +67,8 @@ $$;
 --   stokdurum    "S1"…"S7" select the main warehouse's status; blank or anything else, no filter.
 --   kmp, yeni    products in a current campaign / with a current new-product mark.
 --   isplasiyer   representatives also see inactive products.
+-- The conditions are collected and joined once: appending each word to the statement text copied
+-- the whole text for every word.
 CREATE OR REPLACE FUNCTION katalog_aday_kodlari(metin text, marka text, anagrup text, altgrup1 text,
                                                 altgrup2 text, aracmarka text, aracmodel text,
                                                 muadil text, tamamlayici text, stokdurum text,
@@ -77,8 +81,12 @@ SET jit = off
 SET max_parallel_workers_per_gather = 0 AS
 $$
 DECLARE
-    sorgu text := 'SELECT array_agg(q.stok_kodu) FROM (SELECT s.stok_kodu FROM tb_stoksabit s WHERE true';
-    kelimeler text[] := katalog_arama_kelimeleri(metin);
+    -- A search names a product by a few words of its name (at most 100 characters), a code (35)
+    -- or an OEM number (40): 200 characters hold any of them with room to spare, and keep the
+    -- statement to at most a hundred word conditions.
+    metin_siniri constant integer := 200;
+    kosullar text[] := '{}';
+    kelimeler text[];
     kelime text;
     sade text;
     kosul text;
@@ -87,8 +95,15 @@ DECLARE
     durum varchar(4);
     ana_depo smallint;
     siniri integer;
+    sorgu text;
     sonuc text[];
 BEGIN
+    IF length(metin) > metin_siniri THEN
+        RAISE EXCEPTION 'Arama metni çok uzun: en çok % karakter olabilir (% karakter yazıldı).',
+            metin_siniri, length(metin) USING ERRCODE = '22001';
+    END IF;
+    kelimeler := katalog_arama_kelimeleri(metin);
+
     FOREACH kelime IN ARRAY kelimeler LOOP
         IF length(kelime) >= 3 THEN
             uzun_var := true;
@@ -110,54 +125,54 @@ BEGIN
                             dbo.af_likekacis(kelime) || '%');
         END IF;
         ilk := false;
-        sorgu := sorgu || ' AND ' || kosul;
+        kosullar := array_append(kosullar, kosul);
     END LOOP;
 
     IF btrim(coalesce(marka, '')) <> '' THEN
-        sorgu := sorgu || format(' AND s.marka = %L', rtrim(marka));
+        kosullar := array_append(kosullar, format('s.marka = %L', rtrim(marka)));
     END IF;
 
     IF btrim(coalesce(anagrup, '')) <> '' THEN
         IF right(rtrim(anagrup), 1) = '%' THEN
-            sorgu := sorgu || format(' AND s.grup_kodu LIKE %L', rtrim(anagrup));
+            kosullar := array_append(kosullar, format('s.grup_kodu LIKE %L', rtrim(anagrup)));
         ELSE
-            sorgu := sorgu || format(' AND (s.grup_kodu = %1$L OR s.uretici_kodu = %1$L)', btrim(anagrup));
+            kosullar := array_append(kosullar, format('(s.grup_kodu = %1$L OR s.uretici_kodu = %1$L)', btrim(anagrup)));
         END IF;
     END IF;
 
     IF btrim(coalesce(altgrup1, '')) = 'E' THEN
-        sorgu := sorgu || ' AND s.dip_urun';
+        kosullar := array_append(kosullar, 's.dip_urun');
     ELSIF btrim(coalesce(altgrup1, '')) <> '' THEN
-        sorgu := sorgu || format(' AND s.kod_1 = %L', btrim(altgrup1));
+        kosullar := array_append(kosullar, format('s.kod_1 = %L', btrim(altgrup1)));
     END IF;
 
     IF btrim(coalesce(altgrup2, '')) = 'E' THEN
-        sorgu := sorgu || ' AND s.firsat_urun';
+        kosullar := array_append(kosullar, 's.firsat_urun');
     ELSIF btrim(coalesce(altgrup2, '')) <> '' THEN
-        sorgu := sorgu || format(' AND s.kod_2 = %L', btrim(altgrup2));
+        kosullar := array_append(kosullar, format('s.kod_2 = %L', btrim(altgrup2)));
     END IF;
 
     IF btrim(coalesce(aracmarka, '')) <> '' OR btrim(coalesce(aracmodel, '')) <> '' THEN
-        sorgu := sorgu || ' AND s.stok_kodu IN (SELECT a.stok_kodu FROM tb_stokarac a WHERE true';
-        IF btrim(coalesce(aracmarka, '')) <> '' THEN
-            sorgu := sorgu || format(' AND a.arac_marka = %L', btrim(aracmarka));
-        END IF;
-        IF btrim(coalesce(aracmodel, '')) <> '' THEN
-            sorgu := sorgu || format(' AND a.arac_model = %L', btrim(aracmodel));
-        END IF;
-        sorgu := sorgu || ')';
+        kosullar := array_append(kosullar,
+            's.stok_kodu IN (SELECT a.stok_kodu FROM tb_stokarac a WHERE true'
+            || CASE WHEN btrim(coalesce(aracmarka, '')) <> ''
+                    THEN format(' AND a.arac_marka = %L', btrim(aracmarka)) ELSE '' END
+            || CASE WHEN btrim(coalesce(aracmodel, '')) <> ''
+                    THEN format(' AND a.arac_model = %L', btrim(aracmodel)) ELSE '' END
+            || ')');
     END IF;
 
     IF btrim(coalesce(muadil, '')) <> '' THEN
         IF btrim(muadil) ~ '^[0-9]{1,9}$' AND btrim(muadil)::integer <> 0 THEN
-            sorgu := sorgu || format(' AND s.muadilid = %s', btrim(muadil)::integer);
+            kosullar := array_append(kosullar, format('s.muadilid = %s', btrim(muadil)::integer));
         ELSE
-            sorgu := sorgu || ' AND false';
+            kosullar := array_append(kosullar, 'false');
         END IF;
     END IF;
 
     IF btrim(coalesce(tamamlayici, '')) <> '' THEN
-        sorgu := sorgu || format(' AND s.stok_kodu = ANY (%L::text[])', katalog_tamamlayici_kodlari(tamamlayici));
+        kosullar := array_append(kosullar,
+            format('s.stok_kodu = ANY (%L::text[])', katalog_tamamlayici_kodlari(tamamlayici)));
     END IF;
 
     durum := dbo.af_stokdurumfiltre(stokdurum);
@@ -166,32 +181,38 @@ BEGIN
         IF ana_depo IS NULL THEN
             -- Without a main warehouse every product counts as out of stock.
             IF durum <> '5YOK' THEN
-                sorgu := sorgu || ' AND false';
+                kosullar := array_append(kosullar, 'false');
             END IF;
         ELSIF durum = '5YOK' THEN
-            sorgu := sorgu || format(' AND NOT EXISTS (SELECT 1 FROM tb_stokbakiye b WHERE b.stok_kodu = s.stok_kodu'
-                                     ' AND b.depo_kodu = %s AND b.stok_durum <> ''5YOK'')', ana_depo);
+            kosullar := array_append(kosullar,
+                format('NOT EXISTS (SELECT 1 FROM tb_stokbakiye b WHERE b.stok_kodu = s.stok_kodu'
+                       ' AND b.depo_kodu = %s AND b.stok_durum <> ''5YOK'')', ana_depo));
         ELSE
-            sorgu := sorgu || format(' AND s.stok_kodu IN (SELECT b.stok_kodu FROM tb_stokbakiye b'
-                                     ' WHERE b.depo_kodu = %s AND b.stok_durum = %L)', ana_depo, durum);
+            kosullar := array_append(kosullar,
+                format('s.stok_kodu IN (SELECT b.stok_kodu FROM tb_stokbakiye b'
+                       ' WHERE b.depo_kodu = %s AND b.stok_durum = %L)', ana_depo, durum));
         END IF;
     END IF;
 
     IF coalesce(kmp, false) THEN
-        sorgu := sorgu || ' AND s.stok_kodu IN (SELECT ks.stok_kodu FROM tb_kampanya_stok ks JOIN tb_kampanya kp'
-                          ' ON kp.kampanya_id = ks.kampanya_id WHERE kp.aktif'
-                          ' AND current_date BETWEEN kp.baslama AND kp.bitis)';
+        kosullar := array_append(kosullar,
+            's.stok_kodu IN (SELECT ks.stok_kodu FROM tb_kampanya_stok ks JOIN tb_kampanya kp'
+            ' ON kp.kampanya_id = ks.kampanya_id WHERE kp.aktif'
+            ' AND current_date BETWEEN kp.baslama AND kp.bitis)');
     END IF;
 
     IF coalesce(yeni, false) THEN
-        sorgu := sorgu || ' AND s.stok_kodu IN (SELECT y.stok_kodu FROM tb_yeniurun y'
-                          ' WHERE current_date BETWEEN y.baslama AND y.bitis)';
+        kosullar := array_append(kosullar,
+            's.stok_kodu IN (SELECT y.stok_kodu FROM tb_yeniurun y'
+            ' WHERE current_date BETWEEN y.baslama AND y.bitis)');
     END IF;
 
     IF NOT coalesce(isplasiyer, false) THEN
-        sorgu := sorgu || ' AND s.aktif';
+        kosullar := array_append(kosullar, 's.aktif');
     END IF;
 
+    sorgu := 'SELECT array_agg(q.stok_kodu) FROM (SELECT s.stok_kodu FROM tb_stoksabit s WHERE '
+             || array_to_string(array_prepend('true', kosullar), ' AND ');
     SELECT a.arama_siniri INTO siniri FROM tb_katalog_ayar a;
     IF coalesce(siniri, 0) > 0 THEN
         sorgu := sorgu || format(' LIMIT %s', siniri);

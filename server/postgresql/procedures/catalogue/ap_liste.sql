@@ -14,11 +14,12 @@ SET jit = off
 SET search_path = pg_catalog, public, pg_temp AS
 $$
 DECLARE
-    pls boolean := katalog_plasiyer_gorunumu($3, $14);
+    pls boolean := katalog_plasiyer_gorunumu(carikod, isplasiyer);
 BEGIN
     RETURN QUERY
     SELECT *
-      FROM katalog_satirlari(katalog_aday_kodlari($1, $2, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, pls),
-                             coalesce($3, ''), pls, false);
+      FROM katalog_satirlari(katalog_aday_kodlari(metin, marka, anagrup, altgrup1, altgrup2, aracmarka, aracmodel,
+                                                  muadil, tamamlayici, stokdurum, kmp, yeni, pls),
+                             coalesce(carikod, ''), pls, false);
 END
 $$;
