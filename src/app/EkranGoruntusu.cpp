@@ -1,7 +1,6 @@
 #include "EkranGoruntusu.h"
 
 #include "basket/SiparisKaydi.h"
-#include "basket/TBaseRehberForm.h"
 #include "basket/TfrmSiparisBilgi.h"
 #include "basket/TfrmVadeHesap.h"
 #include "catalogue/AramaPaneli.h"
@@ -20,6 +19,7 @@
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
+#include "shared/TBaseRehberForm.h"
 #include "TfrmListeMain.h"
 #include "ui/MesajYanitlayici.h"
 #include "ui/TfrmSorgu.h"

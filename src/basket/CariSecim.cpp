@@ -1,11 +1,11 @@
 #include "basket/CariSecim.h"
 
 #include "basket/TfrmMusteriBilgi.h"
-#include "basket/TRehber.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
+#include "shared/TRehber.h"
 #include "ui/Mesajlar.h"
 
 using namespace Qt::StringLiterals;

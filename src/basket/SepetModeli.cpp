@@ -1,9 +1,9 @@
 #include "basket/SepetModeli.h"
 
-#include "catalogue/IzgaraKodlari.h"
-#include "catalogue/IzgaraSimgeleri.h"
 #include "config/QivHata.h"
 #include "session/TProgramUser.h"
+#include "shared/IzgaraKodlari.h"
+#include "shared/IzgaraSimgeleri.h"
 #include "ui/BicimDeseni.h"
 #include "ui/GorunumYukle.h"
 

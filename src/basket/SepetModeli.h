@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/SonucIpuclari.h"
-#include "catalogue/SonucKolonu.h"
+#include "shared/SonucIpuclari.h"
+#include "shared/SonucKolonu.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -4,13 +4,13 @@
 #include "basket/SiparisEkleYazici.h"
 #include "basket/TfrmSiparisEkle.h"
 #include "basket/TStokBilgi.h"
-#include "catalogue/SonucIzgarasi.h"
-#include "catalogue/SonucModeli.h"
-#include "catalogue/TfrmResim.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
+#include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
+#include "shared/TfrmResim.h"
 #include "ui/Mesajlar.h"
 
 #include <memory>

@@ -19,7 +19,7 @@ YazimSonucu SepeteYaz(Baglanti &baglanti, const TProgramUser &kullanici, const S
     q.bagla(u"PLASIYERKODU"_s, kullanici.PlasiyerKodu);
     q.bagla(u"TERMINALNO"_s, static_cast<int>(kullanici.TerninalNo));
     q.bagla(u"CEPISK"_s, satir.cepIsk);
-    q.bagla(u"KAYITID"_s, SiparisEkleKurallari::kayitId(kullanici));
+    q.bagla(u"KAYITID"_s, kullanici.KayitId());
     q.bagla(u"SPNOT"_s, satir.spNot);
     q.bagla(u"OZELFIYAT"_s, satir.ozelFiyat);
     q.bagla(u"MIKTAREKLE"_s, satir.miktarEkle);
@@ -41,7 +41,7 @@ bool SiparisBakiyesiniEkle(Baglanti &baglanti, const TProgramUser &kullanici, co
     q.bagla(u"PLASIYERMI"_s, kullanici.Plasiyermi);
     q.bagla(u"PLASIYERKODU"_s, kullanici.PlasiyerKodu);
     q.bagla(u"TERMINALNO"_s, static_cast<int>(kullanici.TerninalNo));
-    q.bagla(u"KAYITID"_s, SiparisEkleKurallari::kayitId(kullanici));
+    q.bagla(u"KAYITID"_s, kullanici.KayitId());
     q.ac();
     if (q.bosMu())
         throw VeritabaniHatasi::katman(u"Sipariş bakiyesi sepete eklenemedi"_s);

@@ -1,12 +1,12 @@
 #include "catalogue/AramaPaneli.h"
 
 #include "catalogue/AramaLogu.h"
-#include "catalogue/IzgaraSimgeleri.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "session/TProgramUser.h"
+#include "shared/IzgaraSimgeleri.h"
 #include "ui/EnterTusu.h"
 #include "ui/Mesajlar.h"
 #include "ui/TfrmPreloader.h"

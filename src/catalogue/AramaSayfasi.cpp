@@ -4,13 +4,13 @@
 #include "catalogue/AramaSorgulamaSayfasi.h"
 #include "catalogue/KolonAyarPenceresi.h"
 #include "catalogue/KolonProfili.h"
-#include "catalogue/SonucIzgarasi.h"
 #include "catalogue/SonucLejanti.h"
-#include "catalogue/SonucModeli.h"
-#include "catalogue/TfrmResim.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
+#include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
+#include "shared/TfrmResim.h"
 #include "ui/GorunumYukle.h"
 
 #include <QAction>

@@ -70,6 +70,11 @@ Sorgu &Sorgu::baglaNull(const QString &ad, VeriTuru tur)
 {
     return koy(ad, tipliNull(tur));
 }
+Sorgu &Sorgu::baglaDeger(const QString &ad, const QVariant &deger)
+{
+    // A null of its own type stays typed for the ODBC binding; an invalid value has none.
+    return koy(ad, deger.isValid() ? deger : tipliNull(VeriTuru::Metin));
+}
 
 void Sorgu::ac()
 {

@@ -48,6 +48,9 @@ public:
     // A value of a given type; a null or invalid value binds the typed null.
     Sorgu &bagla(const QString &ad, VeriTuru tur, const QVariant &deger);
     Sorgu &baglaNull(const QString &ad, VeriTuru tur);
+    // A value as a result gave it or an editor holds it, in its own type; an invalid or null
+    // value is NULL. For the edited records, whose fields come from the server.
+    Sorgu &baglaDeger(const QString &ad, const QVariant &deger);
     void baglariTemizle() { m_degerler.clear(); }
 
     // Runs a statement that returns rows and reads them all; stands on the first row.

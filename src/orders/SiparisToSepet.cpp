@@ -1,6 +1,5 @@
 #include "orders/SiparisToSepet.h"
 
-#include "basket/SiparisEkleKurallari.h"
 #include "db/Sorgu.h"
 #include "session/TProgramUser.h"
 #include "ui/Mesajlar.h"
@@ -16,7 +15,7 @@ void ekle(Baglanti &baglanti, int siparisNo, const TProgramUser &kullanici)
     q.bagla(u"PLASIYERMI"_s, kullanici.Plasiyermi);
     q.bagla(u"PLASIYERKODU"_s, kullanici.PlasiyerKodu);
     q.bagla(u"TERMINALNO"_s, static_cast<int>(kullanici.TerninalNo));
-    q.bagla(u"KAYITID"_s, SiparisEkleKurallari::kayitId(kullanici));
+    q.bagla(u"KAYITID"_s, kullanici.KayitId());
     q.calistir();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/SonucIpuclari.h"
+#include "shared/SonucIpuclari.h"
 
 #include <QTableView>
 

@@ -1,4 +1,4 @@
-#include "basket/RehberTanimi.h"
+#include "shared/RehberTanimi.h"
 
 #include "config/QivHata.h"
 

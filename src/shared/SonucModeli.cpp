@@ -1,9 +1,9 @@
-#include "catalogue/SonucModeli.h"
+#include "shared/SonucModeli.h"
 
-#include "catalogue/IzgaraSimgeleri.h"
-#include "catalogue/SonucKolonlari.h"
-#include "catalogue/SonucStilleri.h"
 #include "db/SonucKumesi.h"
+#include "shared/IzgaraSimgeleri.h"
+#include "shared/SonucKolonlari.h"
+#include "shared/SonucStilleri.h"
 #include "ui/BicimRolleri.h"
 #include "ui/GorunumYukle.h"
 

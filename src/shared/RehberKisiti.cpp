@@ -1,4 +1,4 @@
-#include "basket/RehberKisiti.h"
+#include "shared/RehberKisiti.h"
 
 using namespace Qt::StringLiterals;
 

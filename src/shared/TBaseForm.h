@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TKayitKaynagi.h"
+#include "shared/TKayitKaynagi.h"
 
 #include <QDialog>
 

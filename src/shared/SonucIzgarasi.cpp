@@ -1,8 +1,8 @@
-#include "catalogue/SonucIzgarasi.h"
+#include "shared/SonucIzgarasi.h"
 
-#include "catalogue/IzgaraKodlari.h"
-#include "catalogue/SonucHucreCizici.h"
-#include "catalogue/SonucModeli.h"
+#include "shared/IzgaraKodlari.h"
+#include "shared/SonucHucreCizici.h"
+#include "shared/SonucModeli.h"
 #include "ui/ExcelAktarici.h"
 
 #include <QAction>

@@ -1,13 +1,17 @@
 // The base editing window over a real table of the reference database, through both drivers:
 // the buttons follow the edited query's state, and every change reaches the table (or fails
-// loudly and keeps what was typed). The table stands for a head-office definitions table (like
-// the search robot's word pairs): the client's login may read and write it, its row security
-// admits head office only, and the window works as head office.
+// loudly and keeps what was typed); a lost connection goes on to the reconnect. The table stands
+// for a head-office definitions table (like the search robot's word pairs): the client's login
+// may read and write it, its row security admits head office only, and the window works as head
+// office.
+#include "db/Baglanti.h"
+#include "db/BaglantiKoptuHatasi.h"
+#include "shared/KayitHatasi.h"
+#include "shared/TBaseForm.h"
 #include "support/KayitliYanitlayici.h"
+#include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
-#include "ui/KayitHatasi.h"
 #include "ui/Mesajlar.h"
-#include "ui/TBaseForm.h"
 #include "ui/TQivPanel.h"
 
 #include <memory>
@@ -59,6 +63,11 @@ class tst_BaseForm : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestDatabase> m_tdb;
+    // The program's connections, named as the rows of the tests.
+    std::unique_ptr<Baglanti> m_psql;
+    std::unique_ptr<Baglanti> m_odbc;
+
+    Baglanti *baglantisi(const QString &ad) { return ad == u"QODBC"_s ? m_odbc.get() : m_psql.get(); }
 
     QString tekDeger(const QString &baglanti, const QString &sql)
     {
@@ -70,7 +79,7 @@ class tst_BaseForm : public QObject
 
     void kaynakKur(TBaseForm &f, const QString &baglanti)
     {
-        f.qryKayit->setBaglanti(baglanti);
+        f.qryKayit->setBaglanti(baglantisi(baglanti));
         f.qryKayit->setSql(u"select * from tb_deneme where d_kelime like :d_kelime order by inckeyno"_s);
         f.qryKayit->setParametre(u"d_kelime"_s, u"%"_s);
         f.qryKayit->setTablo(u"tb_deneme"_s, u"inckeyno"_s);
@@ -80,18 +89,20 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_tdb = std::make_unique<TestDatabase>();
-        m_tdb->kimlikVer(m_tdb->openPsql(u"QPSQL"_s), u'M', u"MERKEZ"_s);
-        m_tdb->kimlikVer(m_tdb->openOdbc(u"QODBC"_s), u'M', u"MERKEZ"_s);
+        for (auto [b, odbc] : {std::pair{&m_psql, false}, std::pair{&m_odbc, true}}) {
+            *b = std::make_unique<Baglanti>(odbc ? u"QODBC"_s : u"QPSQL"_s);
+            (*b)->ayarla(TestBaglantiAyarlari(*m_tdb, odbc));
+            (*b)->ac();
+            TestOturumuAc(*m_tdb, **b, u'M', u"MERKEZ"_s);
+        }
     }
 
     void init() { m_tdb->execAdmin(kTablo.arg(m_tdb->user())); }
 
     void cleanupTestCase()
     {
-        QSqlDatabase::database(u"QPSQL"_s).close();
-        QSqlDatabase::database(u"QODBC"_s).close();
-        QSqlDatabase::removeDatabase(u"QPSQL"_s);
-        QSqlDatabase::removeDatabase(u"QODBC"_s);
+        m_psql.reset();
+        m_odbc.reset();
         m_tdb.reset();
     }
 
@@ -255,6 +266,38 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(KayitHatasi, q->setTablo(u"tb_deneme; drop table x"_s, u"inckeyno"_s));
         q->setSql(u"select * from olmayan_tablo"_s);
         QVERIFY_THROWS_EXCEPTION(KayitHatasi, q->ac());
+    }
+
+    // A lost connection is none of the source's own errors: it goes on to the silent reconnect
+    // as from any other statement, and what was typed stays for the post after it.
+    void kopanBaglanti_data() { durumlarVeTuslar_data(); }
+    void kopanBaglanti()
+    {
+        QFETCH(QString, baglanti);
+        const QString etiket = u"kayit_kopma_"_s + baglanti.toLower();
+        Baglanti b(u"kopma_"_s + baglanti);
+        b.ayarla(TestBaglantiAyarlari(*m_tdb, baglanti == u"QODBC"_s, etiket));
+        b.ac();
+        TestOturumuAc(*m_tdb, b, u'M', u"MERKEZ"_s);
+        TBaseForm f;
+        kaynakKur(f, baglanti);
+        f.qryKayit->setBaglanti(&b);
+        TKayitKaynagi *q = f.qryKayit;
+        q->ac();
+        q->setDeger(u"y_kelime"_s, u"FRENK"_s);
+
+        m_tdb->execAdmin(
+            u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = '%1'"_s.arg(
+                etiket));
+        // Let the server's notice of the termination arrive.
+        QTest::qWait(200);
+        QVERIFY_THROWS_EXCEPTION(BaglantiKoptuHatasi, q->kaydet());
+        QCOMPARE(q->durum(), KayitDurumu::Duzenleme);
+        QCOMPARE(q->deger(u"y_kelime"_s).toString(), u"FRENK"_s);
+
+        b.ac();
+        q->kaydet();
+        QCOMPARE(tekDeger(baglanti, u"select y_kelime from tb_deneme where d_kelime='FREN'"_s), u"FRENK"_s);
     }
 
     void enterSonrakiDenetimeGecer()

@@ -1,11 +1,11 @@
-#include "catalogue/SonucIpuclari.h"
+#include "shared/SonucIpuclari.h"
 
-#include "catalogue/IzgaraKodlari.h"
-#include "catalogue/SonucModeli.h"
 #include "config/QivHata.h"
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "session/TProgramUser.h"
+#include "shared/IzgaraKodlari.h"
+#include "shared/SonucModeli.h"
 #include "ui/BicimDeseni.h"
 
 using namespace Qt::StringLiterals;

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QVariant>
 
-class QSqlDatabase;
+class Baglanti;
 
 // Where an edited record source stands. Buttons and bound editors follow it.
 enum class KayitDurumu
@@ -22,8 +22,11 @@ enum class KayitDurumu
 
 // An edited query: a fixed select with bound :NAME parameters, read whole, with a current
 // record that can be edited, inserted, posted, cancelled and deleted. Changes are written to one
-// table by its key column, every value bound. Failures throw KayitHatasi and leave the state as
-// it was (a failed post stays in editing, so nothing typed is lost).
+// table by its key column, every value bound. Every statement runs through Sorgu, with its
+// dialect, time-out, protocol parameters and lost-connection handling: a lost connection throws
+// BaglantiKoptuHatasi as anywhere else, so the silent reconnect takes it. Other failures throw
+// KayitHatasi and leave the state as it was (a failed post stays in editing, so nothing typed is
+// lost).
 class TKayitKaynagi : public QObject
 {
     Q_OBJECT
@@ -31,9 +34,9 @@ class TKayitKaynagi : public QObject
 public:
     explicit TKayitKaynagi(QObject *parent = nullptr);
 
-    // The connection by its Qt SQL connection name.
-    void setBaglanti(const QString &baglantiAdi);
-    QString baglanti() const { return m_baglanti; }
+    // The connection the statements run on; it must outlive the source or be replaced.
+    void setBaglanti(Baglanti *baglanti) { m_baglanti = baglanti; }
+    Baglanti *baglanti() const { return m_baglanti; }
     // The select, fixed text from the program; values only through setParametre.
     void setSql(const QString &sql);
     QString sql() const { return m_sql; }
@@ -88,14 +91,15 @@ Q_SIGNALS:
     void vazgecildi();
 
 private:
-    QSqlDatabase veritabani() const;
+    Baglanti &veritabani() const;
+    QString alanAdi(int sira) const;
     int alanSirasi(const QString &alan) const;
     void durumAyarla(KayitDurumu durum);
     void oku();
     void ekleYaz();
     void guncelleYaz();
 
-    QString m_baglanti;
+    Baglanti *m_baglanti = nullptr;
     QString m_sql;
     QString m_tablo;
     QString m_anahtar;

@@ -1,33 +1,35 @@
-#include "TKayitKaynagi.h"
+#include "shared/TKayitKaynagi.h"
 
-#include "KayitHatasi.h"
+#include "db/Baglanti.h"
+#include "db/Sorgu.h"
+#include "db/VeritabaniHatasi.h"
+#include "shared/KayitHatasi.h"
 
 #include <algorithm>
 #include <QRegularExpression>
-#include <QSqlDatabase>
 #include <QSqlDriver>
-#include <QSqlError>
 #include <QSqlField>
-#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString hataMetni(const QSqlQuery &q)
+// A statement of the source: a lost connection goes on as it is (the silent reconnect takes it);
+// any other failure of the server becomes the source's own error with the driver's text.
+template <typename Islem> auto yurut(Islem islem)
 {
-    const QSqlError e = q.lastError();
-    return e.text().trimmed().isEmpty() ? u"Veritabanı hatası"_s : e.text();
+    try {
+        return islem();
+    } catch (const VeritabaniHatasi &e) {
+        if (e.baglantiKoptu())
+            throw;
+        throw KayitHatasi(e.mesaj().trimmed().isEmpty() ? u"Veritabanı hatası"_s : e.mesaj());
+    }
 }
 
 } // namespace
 
 TKayitKaynagi::TKayitKaynagi(QObject *parent) : QObject(parent) {}
-
-void TKayitKaynagi::setBaglanti(const QString &baglantiAdi)
-{
-    m_baglanti = baglantiAdi;
-}
 
 void TKayitKaynagi::setSql(const QString &sql)
 {
@@ -61,12 +63,20 @@ void TKayitKaynagi::setTablo(const QString &tablo, const QString &anahtarAlan)
     m_anahtar = anahtarAlan;
 }
 
-QSqlDatabase TKayitKaynagi::veritabani() const
+Baglanti &TKayitKaynagi::veritabani() const
 {
-    QSqlDatabase db = QSqlDatabase::database(m_baglanti, false);
-    if (!db.isValid() || !db.isOpen())
+    if (!m_baglanti)
         throw KayitHatasi(u"Veritabanı bağlantısı açık değil"_s);
-    return db;
+    return *m_baglanti;
+}
+
+QString TKayitKaynagi::alanAdi(int sira) const
+{
+    // Field names come from the server's own answer to the select; quoted still, so that a name
+    // needing quotes stays one name.
+    const QSqlDriver *surucu = veritabani().veritabani().driver();
+    const QString ad = m_yapi.fieldName(sira);
+    return surucu ? surucu->escapeIdentifier(ad, QSqlDriver::FieldName) : ad;
 }
 
 int TKayitKaynagi::alanSirasi(const QString &alan) const
@@ -87,19 +97,21 @@ void TKayitKaynagi::durumAyarla(KayitDurumu durum)
 
 void TKayitKaynagi::oku()
 {
-    QSqlQuery q(veritabani());
-    q.setForwardOnly(true);
-    if (!q.prepare(m_sql))
-        throw KayitHatasi(hataMetni(q));
+    Sorgu q(veritabani(), m_sql);
     for (const auto &[ad, deger] : std::as_const(m_parametreler))
-        q.bindValue(u':' + ad, deger);
-    if (!q.exec())
-        throw KayitHatasi(hataMetni(q));
+        q.baglaDeger(ad, deger);
+    yurut([&] { q.ac(); });
+    QSqlRecord yapi = q.alanlar();
+    yapi.clearValues();
     QList<QSqlRecord> satirlar;
-    while (q.next())
-        satirlar.append(q.record());
-    m_yapi = q.record();
-    m_yapi.clearValues();
+    satirlar.reserve(q.satirSayisi());
+    for (const QList<QVariant> &degerler : q.satirlar()) {
+        QSqlRecord r = yapi;
+        for (int i = 0; i < r.count() && i < degerler.size(); ++i)
+            r.setValue(i, degerler[i]);
+        satirlar.append(std::move(r));
+    }
+    m_yapi = std::move(yapi);
     m_satirlar = std::move(satirlar);
 }
 
@@ -226,25 +238,21 @@ void TKayitKaynagi::kaydet()
 
 void TKayitKaynagi::ekleYaz()
 {
-    QSqlDatabase db = veritabani();
     QList<int> alanlar(m_degisen.cbegin(), m_degisen.cend());
     std::sort(alanlar.begin(), alanlar.end());
     QStringList adlar, yerler;
     for (int i : std::as_const(alanlar)) {
-        adlar << db.driver()->escapeIdentifier(m_yapi.fieldName(i), QSqlDriver::FieldName);
+        adlar << alanAdi(i);
         yerler << u":d%1"_s.arg(i);
     }
     const QString metin =
         alanlar.isEmpty()
             ? u"INSERT INTO %1 DEFAULT VALUES"_s.arg(m_tablo)
             : u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(m_tablo, adlar.join(u','), yerler.join(u','));
-    QSqlQuery q(db);
-    if (!q.prepare(metin))
-        throw KayitHatasi(hataMetni(q));
+    Sorgu q(veritabani(), metin);
     for (int i : std::as_const(alanlar))
-        q.bindValue(u":d%1"_s.arg(i), m_tampon.value(i));
-    if (!q.exec())
-        throw KayitHatasi(hataMetni(q));
+        q.baglaDeger(u"d%1"_s.arg(i), m_tampon.value(i));
+    yurut([&] { return q.calistir(); });
 
     // The new key comes from the server; read the rows again and stand on the one just written.
     const QSqlRecord yazilan = m_tampon;
@@ -265,28 +273,19 @@ void TKayitKaynagi::guncelleYaz()
 {
     if (m_degisen.isEmpty())
         return;
-    QSqlDatabase db = veritabani();
     const int k = alanSirasi(m_anahtar);
     QList<int> alanlar(m_degisen.cbegin(), m_degisen.cend());
     std::sort(alanlar.begin(), alanlar.end());
     QStringList atamalar;
     for (int i : std::as_const(alanlar))
-        atamalar << u"%1=:d%2"_s
-                        .arg(db.driver()->escapeIdentifier(m_yapi.fieldName(i), QSqlDriver::FieldName))
-                        .arg(i);
-    const QString metin = u"UPDATE %1 SET %2 WHERE %3=:anahtar"_s.arg(
-        m_tablo, atamalar.join(u','),
-        db.driver()->escapeIdentifier(m_yapi.fieldName(k), QSqlDriver::FieldName));
-    QSqlQuery q(db);
-    if (!q.prepare(metin))
-        throw KayitHatasi(hataMetni(q));
+        atamalar << u"%1=:d%2"_s.arg(alanAdi(i)).arg(i);
+    Sorgu q(veritabani(),
+            u"UPDATE %1 SET %2 WHERE %3=:anahtar"_s.arg(m_tablo, atamalar.join(u','), alanAdi(k)));
     for (int i : std::as_const(alanlar))
-        q.bindValue(u":d%1"_s.arg(i), m_tampon.value(i));
-    q.bindValue(u":anahtar"_s, m_satirlar[m_konum].value(k));
-    if (!q.exec())
-        throw KayitHatasi(hataMetni(q));
+        q.baglaDeger(u"d%1"_s.arg(i), m_tampon.value(i));
+    q.baglaDeger(u"anahtar"_s, m_satirlar[m_konum].value(k));
     // A row deleted by someone else meanwhile must not look saved.
-    if (q.numRowsAffected() == 0)
+    if (yurut([&] { return q.calistir(); }) == 0)
         throw KayitHatasi(u"Kayıt güncellenemedi: kayıt başka bir kullanıcı tarafından silinmiş."_s);
     m_satirlar[m_konum] = m_tampon;
 }
@@ -316,15 +315,10 @@ void TKayitKaynagi::sil()
         return;
     if (m_tablo.isEmpty())
         throw KayitHatasi(u"%1: kayıt kaynağı salt okunur"_s.arg(objectName()));
-    QSqlDatabase db = veritabani();
     const int k = alanSirasi(m_anahtar);
-    QSqlQuery q(db);
-    if (!q.prepare(u"DELETE FROM %1 WHERE %2=:anahtar"_s.arg(
-            m_tablo, db.driver()->escapeIdentifier(m_yapi.fieldName(k), QSqlDriver::FieldName))))
-        throw KayitHatasi(hataMetni(q));
-    q.bindValue(u":anahtar"_s, m_satirlar[m_konum].value(k));
-    if (!q.exec())
-        throw KayitHatasi(hataMetni(q));
+    Sorgu q(veritabani(), u"DELETE FROM %1 WHERE %2=:anahtar"_s.arg(m_tablo, alanAdi(k)));
+    q.baglaDeger(u"anahtar"_s, m_satirlar[m_konum].value(k));
+    yurut([&] { return q.calistir(); });
     // Already gone (deleted elsewhere) is what the user asked for, so it is not an error.
     m_satirlar.removeAt(m_konum);
     m_konum = std::min(m_konum, int(m_satirlar.size()) - 1);

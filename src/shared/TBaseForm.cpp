@@ -1,7 +1,7 @@
-#include "TBaseForm.h"
+#include "shared/TBaseForm.h"
 
-#include "TQivPanel.h"
 #include "ui/EnterTusu.h"
+#include "ui/TQivPanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

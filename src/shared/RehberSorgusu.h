@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basket/RehberKisiti.h"
-#include "basket/RehberTanimi.h"
+#include "shared/RehberKisiti.h"
+#include "shared/RehberTanimi.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,6 @@
-#include "catalogue/SonucStilleri.h"
+#include "shared/SonucStilleri.h"
 
-#include "catalogue/SonucModeli.h"
+#include "shared/SonucModeli.h"
 #include "ui/GorunumYukle.h"
 
 using namespace Qt::StringLiterals;

@@ -1,4 +1,4 @@
-#include "catalogue/TfrmResim.h"
+#include "shared/TfrmResim.h"
 
 #include "config/QivHata.h"
 #include "db/Sorgu.h"

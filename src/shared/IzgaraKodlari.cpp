@@ -1,4 +1,4 @@
-#include "catalogue/IzgaraKodlari.h"
+#include "shared/IzgaraKodlari.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "basket/TBaseRehberForm.h"
+#include "shared/TBaseRehberForm.h"
 
-#include "basket/RehberSorgusu.h"
 #include "db/Sorgu.h"
+#include "shared/RehberSorgusu.h"
 #include "ui/EnterTusu.h"
 #include "ui/ExcelAktarici.h"
 

@@ -1,4 +1,4 @@
-#include "catalogue/SonucKolonlari.h"
+#include "shared/SonucKolonlari.h"
 
 #include "config/TProperties.h"
 

@@ -1,6 +1,6 @@
-#include "catalogue/IzgaraSimgeleri.h"
+#include "shared/IzgaraSimgeleri.h"
 
-#include "catalogue/IzgaraKodlari.h"
+#include "shared/IzgaraKodlari.h"
 
 #include <cmath>
 #include <functional>

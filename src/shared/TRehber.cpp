@@ -1,6 +1,6 @@
-#include "basket/TRehber.h"
+#include "shared/TRehber.h"
 
-#include "basket/TBaseRehberForm.h"
+#include "shared/TBaseRehberForm.h"
 #include "ui/Mesajlar.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "catalogue/SonucHucreCizici.h"
+#include "shared/SonucHucreCizici.h"
 
-#include "catalogue/IzgaraSimgeleri.h"
-#include "catalogue/SonucModeli.h"
+#include "shared/IzgaraSimgeleri.h"
+#include "shared/SonucModeli.h"
 #include "ui/GorunumYukle.h"
 
 #include <QApplication>

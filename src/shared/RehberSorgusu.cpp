@@ -1,4 +1,4 @@
-#include "basket/RehberSorgusu.h"
+#include "shared/RehberSorgusu.h"
 
 #include "db/Sorgu.h"
 #include "ui/Araclar.h"
