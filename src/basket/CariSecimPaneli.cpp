@@ -56,8 +56,11 @@ CariSecimPaneli::CariSecimPaneli(TOturum &oturum, QWidget *parent) : QWidget(par
     btnAraCari->setObjectName(u"btnAraCari"_s);
 
     model = new QStandardItemModel(0, static_cast<int>(kartlar().size()), this);
-    for (int i = 0; i < kartlar().size(); ++i)
+    for (int i = 0; i < kartlar().size(); ++i) {
         model->setHeaderData(i, Qt::Horizontal, kartlar().at(i).baslik);
+        model->setHeaderData(i, Qt::Horizontal, u"cvPersons"_s + kartlar().at(i).alan,
+                             BicimRolleri::KolonAdi);
+    }
     cvPersons = new QTableView(this);
     cvPersons->setObjectName(u"cvPersons"_s);
     cvPersons->setModel(model);

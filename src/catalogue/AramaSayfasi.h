@@ -39,7 +39,7 @@ public:
     AramaPaneli *panel() const { return m_panel; }
     SonucIzgarasi *izgara() const { return grdAramaView; }
 
-    QTabWidget *pgcArama = nullptr;
+    QTabWidget *pgcAna = nullptr;
     QWidget *tabStokListesi = nullptr;
     QWidget *tabOemNumaralari = nullptr;
     SonucIzgarasi *grdAramaView = nullptr;

@@ -8,7 +8,6 @@
 #include "session/TProgramUser.h"
 #include "ui/GorunumYukle.h"
 
-#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -278,8 +277,7 @@ void SunucuAyarlari::Uygula(QWidget *kok, const TProperties &p, const TProgramUs
             // The picture column's binding and editor follow AramaProseduru in the search page.
             SutunGenisligi(kok, u"grdAramaViewResim"_s, 200);
             MetinAyarla(kok, u"btnGorunum"_s, u"Liste Görünüm"_s);
-            for (QWidget *w : kok->findChildren<QWidget *>(u"btnGorunum"_s))
-                w->setProperty("tag", 1);
+            OzellikAyarla(kok, u"btnGorunum"_s, "tag", 1);
         }
         if (p.PosExternal) {
             GorunurlukAyarla(kok, u"WebBrowserPos"_s, false);
@@ -291,11 +289,8 @@ void SunucuAyarlari::Uygula(QWidget *kok, const TProperties &p, const TProgramUs
         GorunurlukAyarla(kok, u"pnlMusteriAdi"_s, MUSTERIISIM);
         GorunurlukAyarla(kok, u"ledHaber"_s, YURUYENYAZI);
         GorunurlukAyarla(kok, u"pnlIskonto"_s, FIYATSEKMESI);
-        if (!POS_IMAGE.isNull()) {
-            const QPixmap resim = QPixmap::fromImage(POS_IMAGE);
-            for (QLabel *l : kok->findChildren<QLabel *>(u"imgPOS"_s))
-                l->setPixmap(resim);
-        }
+        if (!POS_IMAGE.isNull())
+            ResimAyarla(kok, u"imgPOS"_s, QPixmap::fromImage(POS_IMAGE));
         GorunurlukAyarla(kok, u"pnlFooter"_s, p.FooterIsActive);
     }
     if (kullanici.KullaniciTipi == 2) {

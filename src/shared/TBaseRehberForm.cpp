@@ -2,6 +2,7 @@
 
 #include "db/Sorgu.h"
 #include "shared/RehberSorgusu.h"
+#include "ui/BicimRolleri.h"
 #include "ui/EnterTusu.h"
 #include "ui/ExcelAktarici.h"
 
@@ -108,6 +109,7 @@ void TBaseRehberForm::TextEditCreate(const QString &AFieldName, const QString &A
     const int kolon = static_cast<int>(m_alanlar.size());
     model->setColumnCount(kolon + 1);
     model->setHeaderData(kolon, Qt::Horizontal, AFieldCaption);
+    model->setHeaderData(kolon, Qt::Horizontal, u"grdRehber"_s + AFieldName, BicimRolleri::KolonAdi);
     grdRehber->setColumnWidth(kolon, AFieldWidth);
 
     m_alanlar.append({AFieldName, AFieldCaption, AFieldWidth});
