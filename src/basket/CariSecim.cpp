@@ -92,7 +92,7 @@ bool SepetSecim(TOturum &oturum, QWidget *parent)
 
 bool TumSepetSecim(TOturum &oturum, QWidget *parent)
 {
-    if (oturum.kullanici().KullaniciTipi != 2)
+    if (!oturum.kullanici().MerkezMi())
         return false;
     return rehberdenYukle(oturum, rbTumAcikSepet, {}, parent);
 }

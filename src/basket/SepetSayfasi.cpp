@@ -217,11 +217,6 @@ void SepetSayfasi::kullaniciAyarla()
     m_actCariAktar->setVisible(plasiyer);
 }
 
-void SepetSayfasi::setExcelGorunur(bool gorunur)
-{
-    m_actExcel->setVisible(gorunur);
-}
-
 bool SepetSayfasi::tumSepet() const
 {
     return m_kapsam->checkedId() == 1;

@@ -138,10 +138,14 @@ AramaPaneli::AramaPaneli(QWidget *parent) : QWidget(parent), AramaProseduru(u"ap
     kontrolleriKur();
     yerlesimKur();
     sekmeSirasiKur();
-    // The shell's placeholder has no layout of its own: the panel fills it.
-    if (parent && !parent->layout()) {
-        auto *duzen = new QVBoxLayout(parent);
-        duzen->setContentsMargins(0, 0, 0, 0);
+    // The panel fills the shell's placeholder (whose layout stays when a panel of an earlier
+    // session has gone).
+    if (parent) {
+        QLayout *duzen = parent->layout();
+        if (!duzen) {
+            duzen = new QVBoxLayout(parent);
+            duzen->setContentsMargins(0, 0, 0, 0);
+        }
         duzen->addWidget(this);
     }
 }

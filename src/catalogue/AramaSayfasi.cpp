@@ -64,6 +64,13 @@ AramaSayfasi::AramaSayfasi(QWidget *pnlSearchNew, QWidget *sonucAlani, QObject *
     connect(m_panel, &AramaPaneli::izgaraOdaklansin, grdAramaView, [this] { grdAramaView->setFocus(); });
 }
 
+AramaSayfasi::~AramaSayfasi()
+{
+    delete m_sorgulama;
+    delete pgcAna;
+    delete m_panel;
+}
+
 void AramaSayfasi::aramaSorgulamaSayfasiEkle(QTabWidget *pgcPlasiyer)
 {
     m_sorgulama = new AramaSorgulamaSayfasi(pgcPlasiyer);

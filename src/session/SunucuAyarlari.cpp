@@ -293,7 +293,7 @@ void SunucuAyarlari::Uygula(QWidget *kok, const TProperties &p, const TProgramUs
             ResimAyarla(kok, u"imgPOS"_s, QPixmap::fromImage(POS_IMAGE));
         GorunurlukAyarla(kok, u"pnlFooter"_s, p.FooterIsActive);
     }
-    if (kullanici.KullaniciTipi == 2) {
+    if (kullanici.MerkezMi()) {
         GorunurlukAyarla(kok, u"mnItemArama_Excel"_s, true);
         GorunurlukAyarla(kok, u"mnItemSepet_Excel"_s, true);
         SutunGorunurlugu(kok, u"grdEvrakViewCiroAdi"_s, true);
@@ -327,7 +327,7 @@ void SunucuAyarlari::ZamanlayicilariBaslat(QWidget *anaPencere, const TPropertie
             ZamanlayiciBaslat(anaPencere, u"tmrBannerLeft"_s, p.BannerSure * 1000, true);
         }
     }
-    if (kullanici.KullaniciTipi == 2) {
+    if (kullanici.MerkezMi()) {
         if (kullanici.SiparisMessage)
             ZamanlayiciBaslat(anaPencere, u"tmrSiparisOnay"_s);
         if (kullanici.PosMessage)

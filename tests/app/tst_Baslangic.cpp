@@ -6,6 +6,7 @@
 #include "AnaPencereOrtami.h"
 #include "app/TfrmListeMain.h"
 #include "app/UygulamaNesneleri.h"
+#include "basket/SepetCalismaSayfasi.h"
 #include "config/ProgramKlasoru.h"
 #include "config/Sifreleme.h"
 #include "config/TProperties.h"
@@ -168,9 +169,10 @@ private Q_SLOTS:
 
         // The demo customer has lines in the basket: with the basket question on, it is asked
         // instead of the exit question.
-        const QString soru = ana->Ayarlar()->IsSepetSorgu && ana->SepetDoluMu()
-                                 ? u"Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz."_s
-                                 : u"Programdan çıkılacak eminmisiniz?."_s;
+        const QString soru =
+            ana->Ayarlar()->IsSepetSorgu && ana->calismaSayfasi<SepetCalismaSayfasi>()->SepetDoluMu()
+                ? u"Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz."_s
+                : u"Programdan çıkılacak eminmisiniz?."_s;
         const QString anahtar = n.dataModul()->dbSirket().ayarlar().oturumAnahtari;
         QVERIFY(oturumAcik(anahtar));
         y.yanitlar = {false, true};

@@ -123,6 +123,35 @@ private Q_SLOTS:
         QVERIFY2(ihlaller.isEmpty(), qPrintable(ihlaller.join(u'\n')));
     }
 
+    // The shell (TfrmListeMain*) knows the pages of the work area only through their interface:
+    // it includes none of the subsystems (the folders between shared and support).
+    void kabuk()
+    {
+        QString hata;
+        const QList<Katman> katmanlar = katmanlariOku(QStringLiteral(QIV_KATMAN_DOSYASI), &hata);
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QStringList sira;
+        for (const Katman &k : katmanlar)
+            sira << k.klasor;
+        const qsizetype ilk = sira.indexOf(u"shared"_s), son = sira.indexOf(u"support"_s);
+        QVERIFY(ilk >= 0 && son > ilk + 1);
+        const QStringList altSistemler = sira.mid(ilk + 1, son - ilk - 1);
+        static const QRegularExpression ekleme(u"^\\s*#\\s*include\\s*\"([a-z]+)/"_s,
+                                               QRegularExpression::MultilineOption);
+        QDirIterator it(QStringLiteral(QIV_KAYNAK_KLASORU) + u"/app"_s, {u"TfrmListeMain*"_s}, QDir::Files);
+        int dosyalar = 0;
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            ++dosyalar;
+            for (auto m = ekleme.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) {
+                const QString klasor = m.next().captured(1);
+                QVERIFY2(!altSistemler.contains(klasor), qPrintable(it.fileName() + u": "_s + klasor));
+            }
+        }
+        QVERIFY(dosyalar > 0);
+    }
+
     void ihlaller_data()
     {
         QTest::addColumn<QString>("dosya");
