@@ -1,5 +1,6 @@
 #include "basket/CariSecim.h"
 
+#include "basket/SepetDeyimleri.h"
 #include "basket/TfrmMusteriBilgi.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
@@ -75,7 +76,7 @@ void MusteriBilgileri(TOturum &oturum, QWidget *parent)
 
 bool AyniCariKontrol(Baglanti &baglanti, const QString &grupKodu)
 {
-    Sorgu q(baglanti, u"select count(*) as ADET from VW_CARI where AYNICARI <> '' AND AYNICARI =:AYNIKOD"_s);
+    Sorgu q(baglanti, SepetDeyimleri::AyniCariAdedi);
     q.bagla(u"AYNIKOD"_s, grupKodu);
     q.ac();
     return !q.bosMu() && q.tamsayi(u"ADET"_s) > 1;

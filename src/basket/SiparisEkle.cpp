@@ -1,5 +1,6 @@
 #include "basket/SiparisEkle.h"
 
+#include "basket/SepetDeyimleri.h"
 #include "basket/SiparisEkleKurallari.h"
 #include "basket/SiparisEkleYazici.h"
 #include "basket/TfrmSiparisEkle.h"
@@ -59,7 +60,7 @@ bool SiparisBakiyesiSepeteEkle(TOturum &oturum, const QString &stokKodu, const Q
     Baglanti &db = oturum.modul().dbSirket();
     const TProgramUser &kullanici = oturum.kullanici();
     {
-        Sorgu q(db, TStokBilgi::sepetKontrolDeyimi());
+        Sorgu q(db, SepetDeyimleri::SepetteVar);
         q.bagla(u"stok_kodu"_s, stokKodu);
         q.bagla(u"cari_kodu"_s, kullanici.CariKodu);
         q.ac();

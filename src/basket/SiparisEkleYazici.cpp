@@ -1,5 +1,6 @@
 #include "basket/SiparisEkleYazici.h"
 
+#include "basket/SepetDeyimleri.h"
 #include "basket/SiparisEkleKurallari.h"
 #include "db/Sorgu.h"
 #include "db/VeritabaniHatasi.h"
@@ -10,8 +11,7 @@ using namespace Qt::StringLiterals;
 namespace SiparisEkleYazici {
 YazimSonucu SepeteYaz(Baglanti &baglanti, const TProgramUser &kullanici, const SepetSatiri &satir)
 {
-    Sorgu q(baglanti, u"EXEC ap_SepetKaydet :CARIKOD,:STOKKODU,:MIKTAR,:PLASIYERMI,:PLASIYERKODU,"
-                      ":TERMINALNO,:CEPISK,:KAYITID,:SPNOT,:OZELFIYAT,:MIKTAREKLE"_s);
+    Sorgu q(baglanti, SepetDeyimleri::SepetKaydet);
     q.bagla(u"CARIKOD"_s, kullanici.CariKodu);
     q.bagla(u"STOKKODU"_s, satir.stokKodu);
     q.bagla(u"MIKTAR"_s, satir.miktar);
@@ -32,8 +32,7 @@ YazimSonucu SepeteYaz(Baglanti &baglanti, const TProgramUser &kullanici, const S
 bool SiparisBakiyesiniEkle(Baglanti &baglanti, const TProgramUser &kullanici, const QString &stokKodu,
                            const QString &fisNo, double kalanMiktar)
 {
-    Sorgu q(baglanti, u"EXEC ap_SiparisBakiyeSepeteEkle :CARIKOD,:STOKKODU,:SIPARISNO,:KALANMIKTAR,"
-                      ":PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:KAYITID"_s);
+    Sorgu q(baglanti, SepetDeyimleri::SiparisBakiyeSepeteEkle);
     q.bagla(u"CARIKOD"_s, kullanici.CariKodu);
     q.bagla(u"STOKKODU"_s, stokKodu);
     q.bagla(u"SIPARISNO"_s, fisNo);

@@ -1,6 +1,7 @@
 #include "catalogue/AramaPaneli.h"
 
 #include "catalogue/AramaLogu.h"
+#include "catalogue/KatalogDeyimleri.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
@@ -442,7 +443,8 @@ void AramaPaneli::actBulExecute()
     }
 
     qryListeKapat();
-    auto q = std::make_unique<Sorgu>(m_modul->dbSirket(), AramaKriterleri::Deyim(AramaProseduru));
+    auto q = std::make_unique<Sorgu>(m_modul->dbSirket(), KatalogDeyimleri::Liste,
+                                     AramaKriterleri::Deyim(AramaProseduru));
     for (const AramaKriterleri::Parametre &p : parametreler)
         q->bagla(p.ad, p.tur, p.deger);
     q->ac();
@@ -450,7 +452,7 @@ void AramaPaneli::actBulExecute()
     const int satirSayisi = m_qryListe->satirSayisi();
     Q_EMIT sonucHazir(*m_qryListe);
     if (m_aramaSiniri < 0) {
-        Sorgu siniri(m_modul->dbSirket(), u"SELECT arama_siniri FROM tb_katalog_ayar"_s);
+        Sorgu siniri(m_modul->dbSirket(), KatalogDeyimleri::AramaSiniri);
         siniri.ac();
         m_aramaSiniri = siniri.sonMu() ? 0 : siniri.deger(0).toInt();
     }
@@ -565,7 +567,7 @@ void AramaPaneli::KatalogListeleriYukle()
 void AramaPaneli::actTedarikciLoad()
 {
     oturumGerekli();
-    Sorgu q(m_modul->dbSirket(), u"EXEC ap_Marka"_s);
+    Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::Marka);
     q.ac();
     QStringList liste{QString()};
     for (; !q.sonMu(); q.sonraki())
@@ -576,7 +578,7 @@ void AramaPaneli::actTedarikciLoad()
 void AramaPaneli::actMarkaLoad()
 {
     oturumGerekli();
-    Sorgu q(m_modul->dbSirket(), u"EXEC ap_AracMarka"_s);
+    Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::AracMarka);
     q.ac();
     QStringList liste{QString()};
     for (; !q.sonMu(); q.sonraki())
@@ -587,7 +589,7 @@ void AramaPaneli::actMarkaLoad()
 void AramaPaneli::actAnaKategoriLoad()
 {
     oturumGerekli();
-    Sorgu q(m_modul->dbSirket(), u"EXEC ap_AnaKategori"_s);
+    Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::AnaKategori);
     q.ac();
     if (!q.bosMu())
         AddImageComboItems(cmbAna, q);
@@ -596,7 +598,7 @@ void AramaPaneli::actAnaKategoriLoad()
 void AramaPaneli::actAltKategoriLoad()
 {
     oturumGerekli();
-    Sorgu q(m_modul->dbSirket(), u"EXEC ap_AltKategori :KOD"_s);
+    Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::AltKategori);
     q.bagla(u"KOD"_s, secim(cmbAna).deger + u'%');
     q.ac();
     AddImageComboItems(cmbAlt1, q);
@@ -605,7 +607,7 @@ void AramaPaneli::actAltKategoriLoad()
 void AramaPaneli::actModelLoad()
 {
     oturumGerekli();
-    Sorgu q(m_modul->dbSirket(), u"EXEC ap_AracModel :MARKA"_s);
+    Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::AracModel);
     q.bagla(u"MARKA"_s, cmbAracMarka->currentText());
     q.ac();
     QStringList liste;
@@ -617,7 +619,7 @@ void AramaPaneli::actModelLoad()
 void AramaPaneli::actAltKategori2Load()
 {
     oturumGerekli();
-    Sorgu q(m_modul->dbSirket(), u"EXEC ap_AltKategori2"_s);
+    Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::AltKategori2);
     q.ac();
     FillImageCombo(cmbAlt2, q);
 }

@@ -4,6 +4,7 @@
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
+#include "orders/SiparisDeyimleri.h"
 #include "orders/TfrmSiparisDetayKalem.h"
 #include "session/TOturum.h"
 #include "ui/BicimDeseni.h"
@@ -421,7 +422,7 @@ void TfrmSiparisDetay::puanHesapla()
 
 void TfrmSiparisDetay::plasiyerleriYukle()
 {
-    Sorgu q(m_oturum.modul().dbSirket(), u"EXEC ap_GetPlasiyer"_s);
+    Sorgu q(m_oturum.modul().dbSirket(), SiparisDeyimleri::Plasiyerler);
     q.ac();
     auto *model = qobject_cast<QStandardItemModel *>(cmbPlasiyer->model());
     model->setRowCount(0);

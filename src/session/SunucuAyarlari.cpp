@@ -5,6 +5,7 @@
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "session/AdliNesneler.h"
+#include "session/OturumDeyimleri.h"
 #include "session/TProgramUser.h"
 #include "ui/GorunumYukle.h"
 
@@ -14,105 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The columns in reading order. The ERP account is selected separately (see Oku).
-constexpr const char16_t *kSutunlar[] = {u"teccat_adres",
-                                         u"ISKATALOG",
-                                         u"KATALOG_NAME",
-                                         u"VTSUNUCU_ADRES",
-                                         u"vtsunucu_dbase",
-                                         u"WEBADRESI",
-                                         u"SERINO",
-                                         u"VERSIYON",
-                                         u"YAZIHIZI",
-                                         u"ISK1NAME",
-                                         u"ISK2NAME",
-                                         u"ISK3NAME",
-                                         u"ISK4NAME",
-                                         u"ISK5NAME",
-                                         u"ISK6NAME",
-                                         u"ISK7NAME",
-                                         u"KMPISKONTOSU",
-                                         u"CEPISKNAME",
-                                         u"DOVIZ_ISVISIBLE",
-                                         u"HDOKUM_ISPASSWORD",
-                                         u"ISIRSALIYE",
-                                         u"FATURA_KILIT",
-                                         u"ISSEPETSORGU",
-                                         u"ISPRINTCHECK",
-                                         u"FATURA_MESAJ",
-                                         u"TUM_KILIT",
-                                         u"TUM_MESAJ",
-                                         u"PRG_BASLIK",
-                                         u"ISMINSIPARIS",
-                                         u"ISPLSCHANGE",
-                                         u"IS_SIPARISLIMIT",
-                                         u"IS_KARGOLIMIT",
-                                         u"SIPARIS_LIMITMESAJ",
-                                         u"KARGO_LIMITMESAJ",
-                                         u"SIPARIS_LIMITTUTAR",
-                                         u"KARGO_LIMITTUTAR",
-                                         u"YASLANDIRMA",
-                                         u"IRSALIYE_OZELDIZAYN",
-                                         u"KDVDAHIL",
-                                         u"ISSIPARISBAKIYE",
-                                         u"WEBOEM",
-                                         u"BANNER_SURE",
-                                         u"BANNER_TEKRAR",
-                                         u"YAZI_TEKRAR",
-                                         u"VADE_UYARI",
-                                         u"VADE_ALTLIMIT",
-                                         u"VADE_GECMISGUN",
-                                         u"VADE_MESAJ",
-                                         u"ISBAKIYETAKIBI",
-                                         u"ISKALEMNOT",
-                                         u"COKLUCARI",
-                                         u"PROJE_KODU",
-                                         u"IS_PROJE",
-                                         u"AKTARIM_TIPI",
-                                         u"DEK_SERINO",
-                                         u"IS_AKTARIM",
-                                         u"MUADILVARYOK",
-                                         u"EKRAN_KARARTMA",
-                                         u"MUADIL_AYRIEKRAN",
-                                         u"PRG_BILGI",
-                                         u"IS_COKLUSUBE",
-                                         u"PUAN_AKTIF",
-                                         u"PUAN_URUN",
-                                         u"MUADILCOKLUEKLEME",
-                                         u"SIPARIS_DEGISIM",
-                                         u"SIPARIS_ISKONTODEGISTIREMESIN",
-                                         u"SANALPOS_EXTERNAL",
-                                         u"IADE_AKTIF",
-                                         u"CEKSENET_BUGUN_UYARI",
-                                         u"IADEURL",
-                                         u"SEPET_HIZLICARI",
-                                         u"KATALOG_GORUNUM",
-                                         u"RENK1",
-                                         u"RENK2",
-                                         u"SANALPOS_ISACTIVE",
-                                         u"SANALPOS_WEB_ADRESYENI",
-                                         u"SERIOTOGELSIN",
-                                         u"MUHASEBEONAY",
-                                         u"YASLANDIRMACIKSIN",
-                                         u"MUSTERIISIM",
-                                         u"YURUYENYAZI",
-                                         u"POS_IMAGE",
-                                         u"ALTBANNER",
-                                         u"FIYATSEKMESI",
-                                         u"MUADILGELSIN",
-                                         u"SIPARIS_UYARISI",
-                                         u"USTBANNER"};
-
-QString deyim(bool erpHesabi)
-{
-    QStringList sutunlar;
-    for (const char16_t *s : kSutunlar)
-        sutunlar.append(QString::fromUtf16(s));
-    if (erpHesabi)
-        sutunlar.append({u"VTSUNUCU_USER"_s, u"VTSUNUCU_PASSWORD"_s});
-    return u"select "_s + sutunlar.join(u',') + u" from tb_ayarlar"_s;
-}
 
 std::optional<TColor> renk(const SonucKumesi &q, const QString &sutun)
 {
@@ -133,7 +35,8 @@ SunucuAyarlari SunucuAyarlari::Oku(Baglanti &baglanti, TProperties &p, const TPr
     // A server that binds sessions keeps the ERP account for representatives and head office: it
     // gives it through its procedure, and to nobody else.
     const bool erpHesabi = kullanici.PlasiyerOturumu() && !baglanti.oturumaBagli();
-    Sorgu q(baglanti, deyim(erpHesabi));
+    Sorgu q(baglanti,
+            erpHesabi ? OturumDeyimleri::SunucuAyarlariErpHesabiyla : OturumDeyimleri::SunucuAyarlari);
     q.ac();
     SunucuAyarlari s;
     if (q.bosMu())
@@ -157,7 +60,7 @@ SunucuAyarlari SunucuAyarlari::Oku(Baglanti &baglanti, TProperties &p, const TPr
         p.vtPassword = Radix64Decode(m(u"VTSUNUCU_PASSWORD"));
     }
     if (kullanici.PlasiyerOturumu() && baglanti.oturumaBagli()) {
-        Sorgu h(baglanti, u"EXEC ap_ErpHesabi"_s);
+        Sorgu h(baglanti, OturumDeyimleri::ErpHesabi);
         h.ac();
         if (!h.bosMu()) {
             p.vtUserName = h.metin(u"VTSUNUCU_USER"_s);

@@ -1,5 +1,7 @@
 #include "shared/RehberKisiti.h"
 
+#include "shared/OrtakDeyimleri.h"
+
 using namespace Qt::StringLiterals;
 
 QList<RehberKisiti> RehberKisiti::sunucudan(const QStringList &satirlar)
@@ -13,10 +15,10 @@ QList<RehberKisiti> RehberKisiti::sunucudan(const QStringList &satirlar)
 
 RehberKisiti RehberKisiti::plasiyer(const QString &kullaniciKodu)
 {
-    return {u"and plasiyer_kodu=:KISIT_PLS"_s, {{u"KISIT_PLS"_s, kullaniciKodu}}};
+    return {OrtakDeyimleri::RehberPlasiyerKisiti.toString(), {{u"KISIT_PLS"_s, kullaniciKodu}}};
 }
 
 RehberKisiti RehberKisiti::ayniCari(const QString &grupKodu)
 {
-    return {u"AND AYNICARI <> '' AND AYNICARI =:AYNIKOD"_s, {{u"AYNIKOD"_s, grupKodu}}};
+    return {OrtakDeyimleri::RehberAyniCariKisiti.toString(), {{u"AYNIKOD"_s, grupKodu}}};
 }

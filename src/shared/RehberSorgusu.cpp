@@ -1,6 +1,7 @@
 #include "shared/RehberSorgusu.h"
 
 #include "db/Sorgu.h"
+#include "shared/OrtakDeyimleri.h"
 #include "ui/Araclar.h"
 
 using namespace Qt::StringLiterals;
@@ -12,14 +13,14 @@ RehberSorgusu RehberSorgusu::kur(const RehberTanimi &tanim, const QStringList &a
     QStringList adlar;
     for (const RehberAlani &a : tanim.alanlar)
         adlar.append(a.ad);
-    QStringList satirlar{u"select "_s + adlar.join(u',') + u" from "_s + tanim.tablo};
+    QStringList satirlar{OrtakDeyimleri::RehberSec.toString() + adlar.join(u',') +
+                         OrtakDeyimleri::RehberKaynak.toString() + tanim.tablo};
 
     for (qsizetype i = 0; i < tanim.alanlar.size() && i < aramalar.size(); ++i) {
         if (aramalar.at(i).isEmpty())
             continue;
         const QString ad = u"ARA%1"_s.arg(i);
-        satirlar.append(u" and dbo.af_EngChange("_s + tanim.alanlar.at(i).ad +
-                        u",'') LIKE dbo.af_EngChange(:"_s + ad + u",'')"_s);
+        satirlar.append(OrtakDeyimleri::RehberArama.toString().arg(tanim.alanlar.at(i).ad, ad));
         s.degerler.append({ad, u"%"_s + TurkceKarakterCevir(aramalar.at(i)) + u"%"_s});
     }
     for (const RehberKisiti &k : kisitlar) {
@@ -27,7 +28,7 @@ RehberSorgusu RehberSorgusu::kur(const RehberTanimi &tanim, const QStringList &a
         s.degerler.append(k.degerler);
     }
     if (!tanim.siralama.isEmpty())
-        satirlar.append(u" ORDER BY "_s + tanim.siralama);
+        satirlar.append(OrtakDeyimleri::RehberSirala.toString() + tanim.siralama);
     s.metin = satirlar.join(u'\n');
     return s;
 }

@@ -1,6 +1,7 @@
 #include "shared/RehberTanimi.h"
 
 #include "config/QivHata.h"
+#include "shared/OrtakDeyimleri.h"
 
 #include <array>
 
@@ -20,7 +21,7 @@ std::array<RehberTanimi, RehberTuruSayisi> tanimlariKur()
 
     std::array<RehberTanimi, RehberTuruSayisi> t;
     t[rbCari] = {u"Cari Rehber"_s,
-                 u"VW_CARIBAKIYE where 1=1"_s,
+                 OrtakDeyimleri::RehberCari.toString(),
                  u"cari_kod"_s,
                  u"cari_kod"_s,
                  u"cari_isim"_s,
@@ -33,10 +34,11 @@ std::array<RehberTanimi, RehberTuruSayisi> tanimlariKur()
                   {u"BAKIYE_R"_s, u"Bakiye"_s, 100},
                   {u"PLASIYER_KODU"_s, u"Pls Kodu"_s, 40},
                   {u"Kosul_Kodu"_s, u"Koşul Kodu"_s, 80}}};
-    t[rbStok] = {u"Stok Rehber"_s, u"vw_liste where 1=1"_s, u"stok_kodu"_s, u"stok_kodu"_s, {}, 800,
-                 stokAlanlari};
+    t[rbStok] = {
+        u"Stok Rehber"_s, OrtakDeyimleri::RehberStok.toString(), u"stok_kodu"_s, u"stok_kodu"_s, {}, 800,
+        stokAlanlari};
     t[rbPlsAcikSepet] = {u"Plasiyer Açık Sepet Rehberi"_s,
-                         u"vw_pls_aciksepet where 1=1"_s,
+                         OrtakDeyimleri::RehberAcikSepet.toString(),
                          u"cari_kodu"_s,
                          u"cari_kodu"_s,
                          {},
@@ -49,7 +51,7 @@ std::array<RehberTanimi, RehberTuruSayisi> tanimlariKur()
                           {u"KALEMADET"_s, u"Adedi"_s, 40},
                           {u"TUTAR"_s, u"Tutarı"_s, 60}}};
     t[rbTumAcikSepet] = {u"Tüm Plasiyer Açık Sepet Rehberi"_s,
-                         u"vw_pls_aciksepet where 1=1"_s,
+                         OrtakDeyimleri::RehberAcikSepet.toString(),
                          u"cari_kodu"_s,
                          u"cari_kodu"_s,
                          {},
@@ -62,7 +64,7 @@ std::array<RehberTanimi, RehberTuruSayisi> tanimlariKur()
                           {u"KALEMADET"_s, u"Adedi"_s, 40},
                           {u"TUTAR"_s, u"Tutarı"_s, 60}}};
     t[rbMusteriAcikSepet] = {u"Tüm Açık Sepet Rehberi"_s,
-                             u"vw_musteri_aciksepet where 1=1"_s,
+                             OrtakDeyimleri::RehberMusteriAcikSepet.toString(),
                              u"cari_kodu"_s,
                              u"cari_kodu"_s,
                              {},
@@ -76,7 +78,7 @@ std::array<RehberTanimi, RehberTuruSayisi> tanimlariKur()
                               {u"KALEMADET"_s, u"Adedi"_s, 40},
                               {u"TUTAR"_s, u"Tutarı"_s, 70}}};
     t[rbBekleyenSip] = {u"Bekleyen Sipariş Rehberi"_s,
-                        u"VW_SIPARIS_TESLIM where 1=1"_s,
+                        OrtakDeyimleri::RehberBekleyenSiparis.toString(),
                         u"sipno"_s,
                         u"TARIH DESC"_s,
                         u"Tarih"_s,
@@ -86,7 +88,7 @@ std::array<RehberTanimi, RehberTuruSayisi> tanimlariKur()
                          {u"cari_isim"_s, u"Cari İsim"_s, 220},
                          {u"Tarih"_s, u"Tarih"_s, 100}}};
     t[rbMusteriSiparis] = {u"Müşteri Sipariş Rehberi"_s,
-                           u"VW_MUSTERI_SIPARIS where 1=1"_s,
+                           OrtakDeyimleri::RehberMusteriSiparis.toString(),
                            u"FATIRS_NO"_s,
                            u"TARIH DESC"_s,
                            u"TARIH"_s,
@@ -95,19 +97,20 @@ std::array<RehberTanimi, RehberTuruSayisi> tanimlariKur()
                             {u"CARI_KOD"_s, u"Cari Kodu"_s, 100},
                             {u"CARI_ISIM"_s, u"Cari İsim"_s, 220},
                             {u"TARIH"_s, u"Tarih"_s, 100}}};
-    t[rbMuadil] = {u"Muadil Rehberi"_s, u"vw_liste where 1=1"_s, u"MUADIL_GRUP"_s,
-                   u"MUADIL_GRUP"_s,    u"stok_adi"_s,           800,
+    t[rbMuadil] = {u"Muadil Rehberi"_s, OrtakDeyimleri::RehberStok.toString(),
+                   u"MUADIL_GRUP"_s,    u"MUADIL_GRUP"_s,
+                   u"stok_adi"_s,       800,
                    muadilAlanlari};
     t[rbTamamlayici] = {
         u"Tamamlayıcı Rehberi"_s,
-        u"TB_TAMAMLAYICI_URUN WHERE 1=1"_s,
+        OrtakDeyimleri::RehberTamamlayici.toString(),
         u"TAMAMLAYICI_ID"_s,
         u"TAMAMLAYICI_ID"_s,
         u"ACIKLAMA"_s,
         500,
         {{u"TAMAMLAYICI_ID"_s, u"Tamamlayıcı ID"_s, 100}, {u"ACIKLAMA"_s, u"Tamamlayıcı Grubu"_s, 300}}};
     t[rbMusteri] = {u"Cari Rehber"_s,
-                    u"VW_CARI where 1=1"_s,
+                    OrtakDeyimleri::RehberMusteri.toString(),
                     u"cari_kod"_s,
                     u"cari_kod"_s,
                     u"cari_isim"_s,
@@ -116,7 +119,7 @@ std::array<RehberTanimi, RehberTuruSayisi> tanimlariKur()
                      {u"cari_isim"_s, u"Cari İsim"_s, 200},
                      {u"KOSUL_KODU"_s, u"Koşul Kodu"_s, 80}}};
     t[rbMarka] = {u"Marka Rehberi"_s,
-                  u"VW_MARKA where 1=1"_s,
+                  OrtakDeyimleri::RehberMarka.toString(),
                   u"MARKA"_s,
                   {},
                   u"MARKA"_s,

@@ -5,33 +5,13 @@
 #include "db/Sorgu.h"
 #include "session/TProgramUser.h"
 #include "shared/IzgaraKodlari.h"
+#include "shared/OrtakDeyimleri.h"
 #include "shared/SonucModeli.h"
 #include "ui/BicimDeseni.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The open order lines of the ERP order-line table for branch 0; the first line chooses what is
-// summed, the rest are shared by the purchase and the customer summary.
-const QString kOzetKosulu =
-    u"AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> "
-    u"FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1)))\n"
-    u"AND ( COALESCE(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND STOK_KODU=:STOKKODU\n"
-    u"GROUP BY STOK_KODU"_s;
-
-const QString kAlisOzeti =
-    u"SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE "
-    u"(TBLSIPATRA.SUBE_KODU = 0)\n"
-    u"AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='G') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR "
-    u"(STHAR_MALFISK <> FIRMA_DOVMAL))\n"_s +
-    kOzetKosulu;
-
-const QString kMusteriOzeti =
-    u"SELECT SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0)\n"
-    u"AND (STHAR_HTUR = 'H') AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR "
-    u"(STHAR_MALFISK <> FIRMA_DOVMAL))\n"_s +
-    kOzetKosulu;
 
 QString sayiMetni(const QVariant &v)
 {
@@ -51,7 +31,7 @@ QString SonucIpuclari::tarihMetni(const QDateTime &zaman)
 
 QString SonucIpuclari::AlisSiparisOzeti(Baglanti &baglanti, const QString &stokKodu)
 {
-    Sorgu q(baglanti, kAlisOzeti);
+    Sorgu q(baglanti, OrtakDeyimleri::AlisOzeti);
     q.bagla(u"STOKKODU"_s, stokKodu);
     q.ac();
     if (q.bosMu())
@@ -67,7 +47,8 @@ QString SonucIpuclari::MusteriSiparisOzeti(Baglanti &baglanti, const QString &st
         return {};
     // A server that binds sessions shows a representative only his own customers' order lines; the
     // total over every customer comes from its procedure.
-    Sorgu q(baglanti, baglanti.oturumaBagli() ? u"EXEC ap_MusteriSiparisOzeti :STOKKODU"_s : kMusteriOzeti);
+    Sorgu q(baglanti,
+            baglanti.oturumaBagli() ? OrtakDeyimleri::MusteriSiparisOzeti : OrtakDeyimleri::MusteriOzeti);
     q.bagla(u"STOKKODU"_s, stokKodu);
     q.ac();
     if (q.bosMu())
@@ -77,7 +58,7 @@ QString SonucIpuclari::MusteriSiparisOzeti(Baglanti &baglanti, const QString &st
 
 QString SonucIpuclari::TedarikciStokNotu(Baglanti &baglanti, const QString &stokKodu, bool plasiyermi)
 {
-    Sorgu q(baglanti, u"EXEC ap_TedarikciStokAciklama :STOKKODU,:PLASIYERMI"_s);
+    Sorgu q(baglanti, OrtakDeyimleri::TedarikciStokAciklama);
     q.bagla(u"STOKKODU"_s, stokKodu);
     q.bagla(u"PLASIYERMI"_s, plasiyermi);
     q.ac();
@@ -88,7 +69,7 @@ QString SonucIpuclari::StokBilgisi(Baglanti &baglanti, const QString &stokKodu)
 {
     // The note is a convenience: a failed look-up only means no hint.
     try {
-        Sorgu q(baglanti, u"EXEC ap_GetStokBilgi :STOKKODU"_s);
+        Sorgu q(baglanti, OrtakDeyimleri::StokBilgi);
         q.bagla(u"STOKKODU"_s, stokKodu);
         q.ac();
         return q.bosMu() ? QString() : q.deger(0).toString();

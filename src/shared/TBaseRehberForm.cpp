@@ -1,6 +1,7 @@
 #include "shared/TBaseRehberForm.h"
 
 #include "db/Sorgu.h"
+#include "shared/OrtakDeyimleri.h"
 #include "shared/RehberSorgusu.h"
 #include "ui/BicimRolleri.h"
 #include "ui/EnterTusu.h"
@@ -129,7 +130,7 @@ void TBaseRehberForm::btnBulClick()
     const RehberSorgusu s = RehberSorgusu::kur(tanim, aramalar, fKisit);
     fSQL = true;
 
-    Sorgu q(m_baglanti, s.metin);
+    Sorgu q(m_baglanti, OrtakDeyimleri::Rehber, s.metin);
     s.bagla(q);
     m_acik = false;
     model->removeRows(0, model->rowCount());

@@ -4,6 +4,7 @@
 #include "db/Sorgu.h"
 #include "db/VeritabaniHatasi.h"
 #include "shared/KayitHatasi.h"
+#include "shared/OrtakDeyimleri.h"
 
 #include <algorithm>
 #include <QRegularExpression>
@@ -97,7 +98,7 @@ void TKayitKaynagi::durumAyarla(KayitDurumu durum)
 
 void TKayitKaynagi::oku()
 {
-    Sorgu q(veritabani(), m_sql);
+    Sorgu q(veritabani(), OrtakDeyimleri::KayitOku, m_sql);
     for (const auto &[ad, deger] : std::as_const(m_parametreler))
         q.baglaDeger(ad, deger);
     yurut([&] { q.ac(); });
@@ -245,11 +246,10 @@ void TKayitKaynagi::ekleYaz()
         adlar << alanAdi(i);
         yerler << u":d%1"_s.arg(i);
     }
-    const QString metin =
-        alanlar.isEmpty()
-            ? u"INSERT INTO %1 DEFAULT VALUES"_s.arg(m_tablo)
-            : u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(m_tablo, adlar.join(u','), yerler.join(u','));
-    Sorgu q(veritabani(), metin);
+    const Deyim &deyim = alanlar.isEmpty() ? OrtakDeyimleri::KayitEkleVarsayilan : OrtakDeyimleri::KayitEkle;
+    Sorgu q(veritabani(), deyim,
+            alanlar.isEmpty() ? deyim.metin.toString().arg(m_tablo)
+                              : deyim.metin.toString().arg(m_tablo, adlar.join(u','), yerler.join(u',')));
     for (int i : std::as_const(alanlar))
         q.baglaDeger(u"d%1"_s.arg(i), m_tampon.value(i));
     yurut([&] { return q.calistir(); });
@@ -279,8 +279,8 @@ void TKayitKaynagi::guncelleYaz()
     QStringList atamalar;
     for (int i : std::as_const(alanlar))
         atamalar << u"%1=:d%2"_s.arg(alanAdi(i)).arg(i);
-    Sorgu q(veritabani(),
-            u"UPDATE %1 SET %2 WHERE %3=:anahtar"_s.arg(m_tablo, atamalar.join(u','), alanAdi(k)));
+    Sorgu q(veritabani(), OrtakDeyimleri::KayitGuncelle,
+            OrtakDeyimleri::KayitGuncelle.metin.toString().arg(m_tablo, atamalar.join(u','), alanAdi(k)));
     for (int i : std::as_const(alanlar))
         q.baglaDeger(u"d%1"_s.arg(i), m_tampon.value(i));
     q.baglaDeger(u"anahtar"_s, m_satirlar[m_konum].value(k));
@@ -316,7 +316,8 @@ void TKayitKaynagi::sil()
     if (m_tablo.isEmpty())
         throw KayitHatasi(u"%1: kayıt kaynağı salt okunur"_s.arg(objectName()));
     const int k = alanSirasi(m_anahtar);
-    Sorgu q(veritabani(), u"DELETE FROM %1 WHERE %2=:anahtar"_s.arg(m_tablo, alanAdi(k)));
+    Sorgu q(veritabani(), OrtakDeyimleri::KayitSil,
+            OrtakDeyimleri::KayitSil.metin.toString().arg(m_tablo, alanAdi(k)));
     q.baglaDeger(u"anahtar"_s, m_satirlar[m_konum].value(k));
     yurut([&] { return q.calistir(); });
     // Already gone (deleted elsewhere) is what the user asked for, so it is not an error.

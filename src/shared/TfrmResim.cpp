@@ -2,6 +2,7 @@
 
 #include "config/QivHata.h"
 #include "db/Sorgu.h"
+#include "shared/OrtakDeyimleri.h"
 #include "ui/Mesajlar.h"
 
 #include <algorithm>
@@ -21,10 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString kResimSorgusu =
-    u"SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK  WHERE KOD=:KOD"_s;
-} // namespace
+namespace {} // namespace
 
 TfrmResim::TfrmResim(Baglanti &baglanti, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_baglanti(baglanti)
@@ -181,7 +179,7 @@ QWidget *TfrmResim::sayfaEkle(int n, const QString &uzanti, const QByteArray &bi
 void TfrmResim::ResimYukle()
 {
     sayfalariTemizle();
-    Sorgu q(m_baglanti, kResimSorgusu);
+    Sorgu q(m_baglanti, OrtakDeyimleri::Resimler);
     q.bagla(u"KOD"_s, edtKod->text());
     q.ac();
     int n = 0;

@@ -98,6 +98,50 @@ QStringList denetle(const QString &kaynak, const QList<Katman> &katmanlar)
     return ihlaller;
 }
 
+// The statement objects of the program's sources whose statement is not a named one: the
+// argument after the connection must be a named statement (XDeyimleri::Y, or a Deyim held in a
+// variable named so). One text each, "file: construction".
+QStringList adsizDeyimler(const QString &kaynak)
+{
+    static const QRegularExpression kurulus(u"(?<![\\w<:>&*])(?:Sorgu|ProsedurCagrisi)\\s+\\w+\\s*\\(|(?<!["
+                                            u"\\w<:>&*])(?:Sorgu|ProsedurCagrisi)\\s*\\(|"
+                                            "make_unique<(?:Sorgu|ProsedurCagrisi)>\\s*\\("_s);
+    QStringList sonuc;
+    QDirIterator it(kaynak, {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString yol = it.next();
+        const QString ad = QDir(kaynak).relativeFilePath(yol);
+        // The statement classes themselves, and the statements files.
+        if (ad.startsWith(u"db/Sorgu."_s) || ad.startsWith(u"db/ProsedurCagrisi."_s) ||
+            ad.endsWith(u"Deyimleri.h"_s))
+            continue;
+        QFile f(yol);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString metin = QString::fromUtf8(f.readAll());
+        for (auto m = kurulus.globalMatch(metin); m.hasNext();) {
+            const auto e = m.next();
+            // The arguments up to the matching parenthesis, split at the commas of the top level.
+            QStringList argumanlar{QString()};
+            int derinlik = 1;
+            for (qsizetype i = e.capturedEnd(); i < metin.size() && derinlik > 0; ++i) {
+                const QChar c = metin.at(i);
+                if (c == u'(')
+                    ++derinlik;
+                else if (c == u')' && --derinlik == 0)
+                    break;
+                if (c == u',' && derinlik == 1)
+                    argumanlar.append(QString());
+                else
+                    argumanlar.last() += c;
+            }
+            if (argumanlar.size() < 2 || !argumanlar.at(1).contains(u"deyim"_s, Qt::CaseInsensitive))
+                sonuc << u"%1: %2"_s.arg(ad, e.captured(0) + argumanlar.join(u',').simplified());
+        }
+    }
+    return sonuc;
+}
+
 bool yaz(const QString &yol, const QByteArray &icerik)
 {
     QDir().mkpath(QFileInfo(yol).path());
@@ -150,6 +194,24 @@ private Q_SLOTS:
             }
         }
         QVERIFY(dosyalar > 0);
+    }
+
+    // The program's statements are named statements of their subsystem's statements file: no
+    // statement object of src/ is given statement text of its own.
+    void adliDeyimler()
+    {
+        const QStringList adsizlar = adsizDeyimler(QStringLiteral(QIV_KAYNAK_KLASORU));
+        QVERIFY2(adsizlar.isEmpty(), qPrintable(adsizlar.join(u'\n')));
+
+        QTemporaryDir d;
+        QVERIFY(d.isValid());
+        QVERIFY(yaz(
+            d.filePath(u"sepet/A.cpp"_s),
+            "Sorgu q(db, SepetDeyimleri::SatirSil);\nauto p = std::make_unique<Sorgu>(db, deyim, metin);\n"
+            "void f(const Sorgu &q);\nstd::unique_ptr<Sorgu> g(int a);\n"));
+        QCOMPARE(adsizDeyimler(d.path()), QStringList{});
+        QVERIFY(yaz(d.filePath(u"sepet/B.cpp"_s), "Sorgu(db, u\"SELECT 1\"_s).ac();\n"));
+        QCOMPARE(adsizDeyimler(d.path()).size(), 1);
     }
 
     void ihlaller_data()
