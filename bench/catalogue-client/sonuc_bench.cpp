@@ -13,10 +13,10 @@
 // median grid ms; the ratio is the median of the ratios of each pair. Then the CPU time this
 // program spent in each: the work the client adds to the server's.
 #include "BenchBaglantisi.h"
-#include "catalogue/SonucIzgarasi.h"
-#include "catalogue/SonucModeli.h"
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
+#include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "EkranGoruntusu.h"
 
 #include "basket/SiparisKaydi.h"
-#include "basket/TBaseRehberForm.h"
 #include "basket/TfrmSiparisBilgi.h"
 #include "basket/TfrmVadeHesap.h"
+#include "catalogue/AramaCalismaSayfasi.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
 #include "config/ProgramKlasoru.h"
@@ -20,6 +20,7 @@
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
+#include "shared/TBaseRehberForm.h"
 #include "TfrmListeMain.h"
 #include "ui/MesajYanitlayici.h"
 #include "ui/TfrmSorgu.h"
@@ -160,7 +161,7 @@ bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, cons
         vade.hide();
         return tamam;
     }
-    if (oturum.kullanici().KullaniciTipi != 2)
+    if (!oturum.kullanici().MerkezMi())
         return tamam;
     SiparisOnaySayfasi onay(db, oturum.kullanici());
     onay.setMonitorOnde([] { return true; });
@@ -228,7 +229,7 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
             tamam &= kaydet(ana, klasor, u"ana-"_s + tur);
             if (sifreDegisimi) {
                 // The search page with the rows of a real search.
-                AramaPaneli *panel = ana->Arama()->panel();
+                AramaPaneli *panel = ana->calismaSayfasi<AramaCalismaSayfasi>()->sayfa()->panel();
                 panel->edtHizliArama->setText(u"FREN BALATASI"_s);
                 panel->actBulExecute();
                 olaylariIsle();

@@ -1,15 +1,11 @@
 #include "TfrmListeMain.h"
 
-#include "basket/SepetSayfasi.h"
-#include "basket/TfrmVadeHesap.h"
-#include "basket/TStokBilgi.h"
-#include "catalogue/AramaPaneli.h"
-#include "catalogue/AramaSayfasi.h"
+#include "app/CalismaSayfalari.h"
+#include "app/TfrmListeMainAlani.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "FareTekerlegiSuzgeci.h"
-#include "messages/MesajYoneticisi.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
 #include "support/THataYakalayici.h"
@@ -26,22 +22,26 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QThread>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
-TfrmListeMain::TfrmListeMain(QWidget *parent) : QMainWindow(parent)
+TfrmListeMain::TfrmListeMain(QWidget *parent) : TfrmListeMain(CalismaSayfalari(), parent) {}
+
+TfrmListeMain::TfrmListeMain(std::vector<std::unique_ptr<ICalismaSayfasi>> sayfalar, QWidget *parent)
+    : QMainWindow(parent), m_sayfalar(std::move(sayfalar))
 {
+    m_alan = std::make_unique<Alan>(*this);
     arayuzKur();
     AnaPencereAyarla(this);
     connect(btnPasswordChange, &QToolButton::clicked, this, [this] { SifreDegistir(false); });
-    connect(btnVade, &QToolButton::clicked, this, [this] { TfrmVadeHesap::Goster(this); });
 }
 
 TfrmListeMain::~TfrmListeMain()
 {
-    m_mesajlar.reset();
+    sayfalariKaldir();
     m_oturum.reset();
     // Hooks that point at this window must not outlive it.
     ModalKancalariKur({}, {});
@@ -63,7 +63,7 @@ void TfrmListeMain::FormCreate()
 
 void TfrmListeMain::AramaGecmisiSifirla()
 {
-    m_arama->panel()->gecmis().KonumSifirla();
+    // The search page starts its history at the beginning when it is built with the session.
 }
 
 void TfrmListeMain::AyarlarOlustur()
@@ -158,10 +158,7 @@ void TfrmListeMain::setDataModul(TDataListeModul *modul)
 {
     if (modul == m_dataModul)
         return;
-    delete m_sepet;
-    m_sepet = nullptr;
-    sepetDoluMuKancasi = nullptr;
-    m_mesajlar.reset();
+    sayfalariKaldir();
     m_oturum.reset();
     m_dataModul = modul;
     if (!modul || !m_ayarlar)
@@ -177,13 +174,8 @@ void TfrmListeMain::setDataModul(TDataListeModul *modul)
     };
     k.programiSonlandir = [this] { programiSonlandir(); };
     k.anaPencereyiKapat = [this] { close(); };
-    sepetKur();
-    mesajlarKur();
-    m_arama->setOturum(*m_oturum);
-    AramaPaneli *panel = m_arama->panel();
-    panel->aktifSureMs = [this] { return tmrAktif->toplamMs(); };
-    panel->aramaSekmesindeMi = [this] { return pgcWorkArea->currentWidget() == tabArama; };
-    panel->kisayollariEkle(this);
+    k.calismaAlaniYenile = [this] { cariDegisti(); };
+    sayfalariKur();
     if (qGuiApp->applicationState() == Qt::ApplicationActive)
         m_oturum->ActivePrg();
 }
@@ -230,25 +222,18 @@ bool TfrmListeMain::FormCloseQuery()
 {
     if (!GirisBasarili())
         return true;
-    if (m_ayarlar && m_ayarlar->IsSepetSorgu && SepetDoluMu()) {
-        if (OnaySor(u"Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz."_s))
+    // A page that asks its own question (the basket) answers in place of the shell's.
+    for (const auto &s : m_sayfalar) {
+        switch (s->cikisSorusu()) {
+        case CikisKarari::Cik:
             return true;
-        sayfaAc(tabSepet);
-        return false;
+        case CikisKarari::Kal:
+            return false;
+        case CikisKarari::Karismaz:
+            break;
+        }
     }
     return OnaySor(u"Programdan çıkılacak eminmisiniz?."_s);
-}
-
-bool TfrmListeMain::SepetDoluMu()
-{
-    if (!sepetDoluMuKancasi)
-        return false;
-    try {
-        return sepetDoluMuKancasi();
-    } catch (...) {
-        // The question only decides whether to warn at exit; an error counts as empty.
-        return false;
-    }
 }
 
 void TfrmListeMain::SifreDegistir(bool zorunlu)
@@ -310,7 +295,7 @@ void TfrmListeMain::ProgramClose()
     if (m_dataModul)
         m_dataModul->dbSirket().kapat();
     if (m_oturum) {
-        m_mesajlar.reset();
+        sayfalariKaldir();
         m_oturum.reset();
     }
     if (m_ayarlar)
@@ -350,17 +335,46 @@ void TfrmListeMain::FormResize()
     }
 }
 
+namespace {
+
+// The tab control whose page the widget is, or nullptr.
+QTabWidget *sekmeDenetimi(const QWidget *w)
+{
+    auto *yigin = qobject_cast<QStackedWidget *>(w->parentWidget());
+    return yigin ? qobject_cast<QTabWidget *>(yigin->parentWidget()) : nullptr;
+}
+
+} // namespace
+
 void TfrmListeMain::sayfaAc(QWidget *sayfa)
 {
-    if (!sayfa)
+    // Up from the widget: each tab on the way becomes current, up to the work area's page.
+    QWidget *w = sayfa;
+    while (w && w->parentWidget() != pgcWorkArea) {
+        if (QTabWidget *sekmeler = sekmeDenetimi(w))
+            sekmeler->setCurrentWidget(w);
+        w = w->parentWidget();
+    }
+    if (!w)
         return;
-    pgcWorkArea->setCurrentWidget(sayfa);
+    pgcWorkArea->setCurrentWidget(w);
     for (const auto &[s, dugme] : std::as_const(m_sayfaDugmeleri)) {
-        if (s == sayfa) {
+        if (s == w) {
             dugme->setChecked(true);
             break;
         }
     }
+}
+
+bool TfrmListeMain::ondeMi(const QWidget *sayfa) const
+{
+    const QWidget *w = sayfa;
+    while (w && w->parentWidget() != pgcWorkArea) {
+        if (QTabWidget *sekmeler = sekmeDenetimi(w); sekmeler && sekmeler->currentWidget() != w)
+            return false;
+        w = w->parentWidget();
+    }
+    return w && pgcWorkArea->currentWidget() == w;
 }
 
 // --- application hooks ------------------------------------------------------------------------

@@ -1,29 +1,22 @@
 #pragma once
 
+#include "shared/ICalismaSayfasi.h"
+
 #include <array>
 #include <functional>
 #include <memory>
 #include <QList>
 #include <QMainWindow>
 #include <QTimer>
+#include <vector>
 
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QStackedWidget;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
-class AramaSayfasi;
-class SepetSayfasi;
-class CariSecimPaneli;
-class SiparisGonderimiPaneli;
-class SiparisSayfasi;
-class SiparisOnaySayfasi;
-class MesajYoneticisi;
-class WebGorunum;
-class TStokBilgi;
 class TAktiflikSaati;
 class TDataListeModul;
 class TFormArkaplan;
@@ -33,14 +26,18 @@ class TProperties;
 class TQivPanel;
 
 // The main window: the shell that owns the tool bars, the work-area stack, the status bar, the
-// timers and the start-up sequence. The pages of the work area are filled by their subsystems;
-// the session layer and the pages find the controls by object name (the control names below).
+// timers and the start-up sequence. The pages of the work area are ICalismaSayfasi of their
+// subsystems: the shell holds their list, builds them with the session, runs them through the
+// start-up steps, the change of customer and the exit question, and knows nothing else of them.
+// The session layer and the pages find the controls by object name (the control names below).
 class TfrmListeMain : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    // The program's pages (CalismaSayfalari) unless others are given.
     explicit TfrmListeMain(QWidget *parent = nullptr);
+    TfrmListeMain(std::vector<std::unique_ptr<ICalismaSayfasi>> sayfalar, QWidget *parent = nullptr);
     ~TfrmListeMain() override;
 
     // The long-lived objects created after the main window (see the program entry). The session
@@ -68,8 +65,11 @@ public:
     void ActivePrg();
     void DeactivePrg();
 
-    // Opens a page of the work area and puts its tool button into the pressed state.
+    // Opens the page of the work area that holds the widget (and the tabs on the way to it) and
+    // puts its tool button into the pressed state.
     void sayfaAc(QWidget *sayfa);
+    // True when the widget's page is in front, with the tabs on the way to it current.
+    bool ondeMi(const QWidget *sayfa) const;
     // The password change window ("Şifre değiştir"); forced: it cannot be closed unchanged.
     void SifreDegistir(bool zorunlu = false);
     // Brings the window to the front (a second start asked for it).
@@ -79,11 +79,6 @@ public:
     // As programiBitir, and the event loop ends even while other windows are open.
     void programiSonlandir();
 
-    // Whether the current basket holds a line; any error counts as empty. The basket installs
-    // the question behind it; until then the basket is taken as empty.
-    bool SepetDoluMu();
-    std::function<bool()> sepetDoluMuKancasi;
-
     // The update wizard run by the version check of the start-up; a later feature.
     std::function<void()> guncellemeSihirbazi;
 
@@ -92,17 +87,16 @@ public:
     // from the data module's creation to the program close.
     TOturum *Oturum() const { return m_oturum.get(); }
     bool GirisBasarili() const;
-    // The catalogue part of the search page: the search panel and the result grid.
-    AramaSayfasi *Arama() const { return m_arama; }
-    // The basket page inside tabSepet; exists from the data module's creation on.
-    SepetSayfasi *Sepet() const { return m_sepet; }
-    // "Sipariş Gönder" with the delivery place, under the basket page.
-    SiparisGonderimiPaneli *SiparisGonder() const { return m_gonderim; }
-    // The order page inside tabSiparis.
-    SiparisSayfasi *Siparisler() const { return m_siparis; }
-    // The approval monitor "Sipariş Onay" inside tabSatisDestek.
-    SiparisOnaySayfasi *SiparisOnay() const { return m_onay; }
-    MesajYoneticisi *Mesajlar() const { return m_mesajlar.get(); }
+    // The pages of the work area, in their order; the first is the home page.
+    const std::vector<std::unique_ptr<ICalismaSayfasi>> &sayfalar() const { return m_sayfalar; }
+    // The page of this kind, for those who know it (the program entry, tests); null when none.
+    template <typename T> T *calismaSayfasi() const
+    {
+        for (const auto &s : m_sayfalar)
+            if (auto *t = dynamic_cast<T *>(s.get()))
+                return t;
+        return nullptr;
+    }
 
     // Tool bars and their buttons.
     QWidget *tbrMain = nullptr;
@@ -155,10 +149,6 @@ public:
     QWidget *tabPlasiyer = nullptr;
     QTabWidget *pgcPlasiyer = nullptr;
     QWidget *tabSatisDestek = nullptr;
-    QTabWidget *pgcSatisDestek = nullptr;
-    QPushButton *btnSiparisIrsaliye = nullptr;
-    QPushButton *btnSiparisKapama = nullptr;
-    QPushButton *btnMarkaSiparisKapama = nullptr;
     QWidget *tabSanalPOS = nullptr;
     QTabWidget *pgcSanalPos = nullptr;
     QWidget *TabIade = nullptr;
@@ -212,6 +202,8 @@ protected:
 private:
     friend class tst_AnaPencere;
 
+    class Alan;
+
     // Building the controls (TfrmListeMainArayuz.cpp).
     void arayuzKur();
     QWidget *ustBolumKur();
@@ -228,18 +220,12 @@ private:
     void HataYakalayiciKur();
     void KullaniciOlustur();
     void IzgaraKolonlariOlustur();
-    // The basket page and the add-to-basket paths (TfrmListeMainSepet.cpp).
-    void sepetKur();
-    void sepeteEkle(const QString &stokKodu);
-    void cariRehberAc();
-    // Sending the basket, the payment page's view, the order page, the approval monitor and
-    // the messages (TfrmListeMainSiparis.cpp).
-    void siparisGonderimKur();
-    WebGorunum *WebBrowserPos();
-    void siparisSayfalariKur();
-    void siparisOnayOneGetir();
-    void siparisDetayAc(int siparisNo);
-    void mesajlarKur();
+    // The pages with the session (TfrmListeMainSayfalar.cpp): built, removed, run through a
+    // start-up step (false: the start-up ends), told of a change of customer.
+    void sayfalariKur();
+    void sayfalariKaldir();
+    bool sayfalaraUygula(BaslangicAdimi adim);
+    void cariDegisti();
 
     // FormShow, in order (TfrmListeMainBaslangic.cpp). False ends the sequence.
     bool GirisEkraniGoster();
@@ -273,19 +259,9 @@ private:
     std::unique_ptr<THataYakalayici> m_hataYakalayici;
     std::unique_ptr<TOturum> m_oturum;
     TDataListeModul *m_dataModul = nullptr;
-    AramaSayfasi *m_arama = nullptr;
-    SepetSayfasi *m_sepet = nullptr;
-    SiparisGonderimiPaneli *m_gonderim = nullptr;
-    // The right side of tabSepet (the basket and its send panel) and the quick customer panel
-    // pnlCari on its left.
-    QWidget *m_sepetAlani = nullptr;
-    CariSecimPaneli *m_cariPaneli = nullptr;
-    SiparisSayfasi *m_siparis = nullptr;
-    SiparisOnaySayfasi *m_onay = nullptr;
-    // Messages, ticker and desktop alerts; work on the session, so they go before it.
-    std::unique_ptr<MesajYoneticisi> m_mesajlar;
-    // The stock information of the add-to-basket window, for the whole session.
-    std::unique_ptr<TStokBilgi> m_stokBilgi;
+    // What the pages see of this window; the pages work on the session, so they go before it.
+    std::unique_ptr<Alan> m_alan;
+    std::vector<std::unique_ptr<ICalismaSayfasi>> m_sayfalar;
     TFormArkaplan *m_arkaplan = nullptr;
     QButtonGroup *m_alanDugmeleri = nullptr;
     QList<QPair<QWidget *, QToolButton *>> m_sayfaDugmeleri;

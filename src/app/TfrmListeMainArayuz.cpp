@@ -1,8 +1,6 @@
 // The controls of the main window. Object names are the control names: the session layer and
 // the pages find the controls by them.
 
-#include "catalogue/AramaPaneli.h"
-#include "catalogue/AramaSayfasi.h"
 #include "session/TAktiflikSaati.h"
 #include "TfrmListeMain.h"
 #include "ui/TQivPanel.h"
@@ -147,7 +145,6 @@ void TfrmListeMain::arayuzKur()
     pgcFinans->setTabVisible(1, false);
     tabPlasiyer = sayfa(u"tabPlasiyer"_s, pgcWorkArea);
     pgcPlasiyer = sayfaDenetimi(u"pgcPlasiyer"_s, kPlasiyerSayfalari, tabPlasiyer);
-    m_arama->aramaSorgulamaSayfasiEkle(pgcPlasiyer);
     tabSatisDestek = sayfa(u"tabSatisDestek"_s, pgcWorkArea);
     tabSanalPOS = sayfa(u"tabSanalPOS"_s, pgcWorkArea);
     pgcSanalPos = sayfaDenetimi(u"pgcSanalPos"_s, kSanalPosSayfalari, tabSanalPOS);
@@ -315,15 +312,13 @@ QWidget *TfrmListeMain::aramaSayfasiKur()
     pnlBanner->installEventFilter(this);
     duzen->addWidget(pnlBanner);
 
-    // The search criteria and, below them, the result pages; the catalogue fills both.
+    // The search criteria and, below them, the result pages; the catalogue's page fills both.
     pnlSearchNew = new QWidget(s);
     pnlSearchNew->setObjectName(u"pnlSearchNew"_s);
     duzen->addWidget(pnlSearchNew);
     pnlSonuc = new QWidget(s);
     pnlSonuc->setObjectName(u"pnlSonuc"_s);
     duzen->addWidget(pnlSonuc, 1);
-    m_arama = new AramaSayfasi(pnlSearchNew, pnlSonuc, this);
-    connect(m_arama, &AramaSayfasi::aramaSekmesiIstendi, this, [this] { sayfaAc(tabArama); });
 
     pnlIskonto = new QGroupBox(u"Ürün Bilgileri (F12)"_s, s);
     pnlIskonto->setObjectName(u"pnlIskonto"_s);

@@ -1,17 +1,11 @@
 // The start-up sequence of the main window: FormShow's steps in their order. Each step finishes
-// before the next starts; each reads what the previous ones filled. A step whose subsystem is
-// not built yet is a named call that does nothing yet (docs/ARCHITECTURE.md lists them).
+// before the next starts; each reads what the previous ones filled. The pages of the work area
+// take their part of a step after the shell's own (ICalismaSayfasi::uygula). A step whose
+// subsystem is not built yet is a named call that does nothing yet (docs/ARCHITECTURE.md lists
+// them).
 
-#include "basket/CariSecim.h"
-#include "basket/CariSecimPaneli.h"
-#include "basket/SepetSayfasi.h"
-#include "basket/VadeUyarilari.h"
-#include "catalogue/AramaSayfasi.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
-#include "messages/MesajYoneticisi.h"
-#include "orders/SiparisOnaySayfasi.h"
-#include "session/AdliNesneler.h"
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
@@ -104,34 +98,22 @@ void TfrmListeMain::SifreDegisimZorunlu()
 // 4. The start-up message of the day.
 void TfrmListeMain::GununMesajiGoster()
 {
-    m_mesajlar->AcilisMesajiGoster();
+    sayfalaraUygula(BaslangicAdimi::GununMesaji);
 }
 
 // 5. The server settings of tb_ayarlar; also starts the banner, footer and ticker timers.
 void TfrmListeMain::SunucuAyarlariYukle()
 {
     m_oturum->AyarlarYukle();
-    m_sepet->kullaniciAyarla();
-    m_sepet->setExcelGorunur(m_oturum->kullanici().KullaniciTipi == 2);
+    sayfalaraUygula(BaslangicAdimi::SunucuAyarlari);
 }
 
 // 6. A representative chooses the customer to work for; choosing none ends the program. A
-// customer of a same-customer group may switch between its accounts.
+// customer of a same-customer group may switch between its accounts (the basket's customer
+// selection).
 bool TfrmListeMain::CariSecimi()
 {
-    const TProgramUser &k = m_oturum->kullanici();
-    if (k.PlasiyerOturumu()) {
-        btnCariRehber->setVisible(true);
-        if (!BaslangicCariSec(*m_oturum, this)) {
-            m_oturum->GirisBasarili = false;
-            close();
-            return false;
-        }
-        return true;
-    }
-    // A customer of a same-customer group may switch between its accounts.
-    btnCariRehber->setVisible(m_ayarlar->CokluCari && AyniCariKontrol(m_dataModul->dbSirket(), k.AyniCari));
-    return true;
+    return sayfalaraUygula(BaslangicAdimi::CariSecimi);
 }
 
 // 7. The program may be switched off centrally for the user's kind; it then ends here.
@@ -159,7 +141,7 @@ void TfrmListeMain::CanliHizmeteBildir()
 // for.
 void TfrmListeMain::KatalogListeleriYukle()
 {
-    m_arama->KatalogListeleriYukle();
+    sayfalaraUygula(BaslangicAdimi::KatalogListeleri);
 }
 
 // 12. The watch list's hourly check (comes with the watch list).
@@ -168,7 +150,7 @@ void TfrmListeMain::TakipListesiZamanlayici() {}
 // 13. The user's column profile of the search grid.
 void TfrmListeMain::KolonProfiliYukle()
 {
-    m_arama->KolonProfiliYukle();
+    sayfalaraUygula(BaslangicAdimi::KolonProfili);
 }
 
 // 14. The window's caption is the distributor's program title.
@@ -177,46 +159,31 @@ void TfrmListeMain::PencereBasligiAyarla()
     setWindowTitle(m_ayarlar->Company);
 }
 
-// 15. The company variant's screen adjustments: the search panel's now, the other pages' as they
-// come.
+// 15. The company variant's screen adjustments: each page's own (the search panel's now, the
+// other pages' as they come).
 void TfrmListeMain::FirmaOzelAyarlar()
 {
-    m_arama->FirmaOzelAyarlar();
+    sayfalaraUygula(BaslangicAdimi::FirmaOzelAyarlar);
 }
 
 // 16. Overdue debt and cheques due today, then the second payment system's set-up (comes with
 // the finance pages).
 void TfrmListeMain::VadeVeCekUyarilari()
 {
-    Baglanti &db = m_dataModul->dbSirket();
-    const QString cari = m_oturum->kullanici().CariKodu;
-    VadeKontrol(db, m_oturum->ayarlar(), cari);
-    CekSenetUyari(db, m_oturum->ayarlar(), cari);
+    sayfalaraUygula(BaslangicAdimi::VadeUyarilari);
 }
 
 // 17. The embedded browser's cache, cleared once in the background (comes with the web pages).
 void TfrmListeMain::TarayiciOnbellekTemizle() {}
 
-// 18. A customer's terminal rights and invoice lock message; a representative's quick-customer
-// panel and the current customer's lock messages.
+// 18. A customer's terminal rights (the session); then the pages' part: the invoice lock message,
+// a representative's quick-customer panel and the current customer's lock messages (basket).
 void TfrmListeMain::YetkiVeKilitUyarilari()
 {
     const TProgramUser &k = m_oturum->kullanici();
-    if (!k.PlasiyerOturumu()) {
+    if (!k.PlasiyerOturumu())
         m_oturum->YetkiYukle(k.CariKodu, k.TerninalNo);
-        if (m_ayarlar->FaturaKilit && k.Durumu == u"B"_s)
-            UyariGoster(m_ayarlar->FaturaMesaj);
-        return;
-    }
-    // The quick-customer panel of the basket page, with all of the representative's customers.
-    if (m_ayarlar->SepetRehber_HizliCari) {
-        GorunurlukAyarla(this, u"pnlCari"_s, true);
-        m_cariPaneli->CariListeYukle();
-    }
-    if (k.Durumu == u"B"_s)
-        UyariGoster(u"Müşteri Fatura işlemlerine kilitli"_s);
-    else if (k.Durumu == u"C"_s)
-        UyariGoster(u"Müşteri Tüm işlemlere Kilitli"_s);
+    sayfalaraUygula(BaslangicAdimi::YetkiVeKilit);
 }
 
 // 19. The special aging page, opened at once when the report says so.
@@ -239,8 +206,7 @@ void TfrmListeMain::CanliZamanlayiciBaslat()
 // 21. Head office hears an alert sound for new orders: loaded once, now.
 void TfrmListeMain::OnaySesiYukle()
 {
-    if (m_oturum->kullanici().KullaniciTipi == 2)
-        m_onay->sesYukle();
+    sayfalaraUygula(BaslangicAdimi::OnaySesi);
 }
 
 // 22. The version the server expects against the program's own; a mismatch runs the update and
@@ -263,8 +229,7 @@ void TfrmListeMain::SiparisBakiyeAc() {}
 // 24. The stock-movement menu item of the search grid is enabled exactly when it is visible.
 void TfrmListeMain::StokHareketMenusu()
 {
-    if (auto *menu = findChild<QAction *>(u"mmStokHareket"_s))
-        menu->setEnabled(menu->isVisible());
+    sayfalaraUygula(BaslangicAdimi::StokHareketMenusu);
 }
 
 // 25. The dimming window behind every modal window, when the server setting asks for it.

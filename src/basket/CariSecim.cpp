@@ -1,11 +1,12 @@
 #include "basket/CariSecim.h"
 
+#include "basket/SepetDeyimleri.h"
 #include "basket/TfrmMusteriBilgi.h"
-#include "basket/TRehber.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
+#include "shared/TRehber.h"
 #include "ui/Mesajlar.h"
 
 using namespace Qt::StringLiterals;
@@ -75,7 +76,7 @@ void MusteriBilgileri(TOturum &oturum, QWidget *parent)
 
 bool AyniCariKontrol(Baglanti &baglanti, const QString &grupKodu)
 {
-    Sorgu q(baglanti, u"select count(*) as ADET from VW_CARI where AYNICARI <> '' AND AYNICARI =:AYNIKOD"_s);
+    Sorgu q(baglanti, SepetDeyimleri::AyniCariAdedi);
     q.bagla(u"AYNIKOD"_s, grupKodu);
     q.ac();
     return !q.bosMu() && q.tamsayi(u"ADET"_s) > 1;
@@ -92,7 +93,7 @@ bool SepetSecim(TOturum &oturum, QWidget *parent)
 
 bool TumSepetSecim(TOturum &oturum, QWidget *parent)
 {
-    if (oturum.kullanici().KullaniciTipi != 2)
+    if (!oturum.kullanici().MerkezMi())
         return false;
     return rehberdenYukle(oturum, rbTumAcikSepet, {}, parent);
 }

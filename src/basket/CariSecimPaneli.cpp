@@ -1,6 +1,7 @@
 #include "basket/CariSecimPaneli.h"
 
 #include "basket/CariSecim.h"
+#include "basket/SepetDeyimleri.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/SqlDialect.h"
@@ -56,8 +57,11 @@ CariSecimPaneli::CariSecimPaneli(TOturum &oturum, QWidget *parent) : QWidget(par
     btnAraCari->setObjectName(u"btnAraCari"_s);
 
     model = new QStandardItemModel(0, static_cast<int>(kartlar().size()), this);
-    for (int i = 0; i < kartlar().size(); ++i)
+    for (int i = 0; i < kartlar().size(); ++i) {
         model->setHeaderData(i, Qt::Horizontal, kartlar().at(i).baslik);
+        model->setHeaderData(i, Qt::Horizontal, u"cvPersons"_s + kartlar().at(i).alan,
+                             BicimRolleri::KolonAdi);
+    }
     cvPersons = new QTableView(this);
     cvPersons->setObjectName(u"cvPersons"_s);
     cvPersons->setModel(model);
@@ -96,15 +100,12 @@ RehberSorgusu CariSecimPaneli::CariListeSorgusu(Filtre filtre, const QString &me
                                                 int vadeGun)
 {
     RehberSorgusu s;
-    QStringList satirlar{
-        u"SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) "
-        u"as GECIKME from VW_CARIBAKIYE WHERE 1=1"_s};
+    using namespace SepetDeyimleri;
+    QStringList satirlar{CariListeSec.trimmed().toString()};
     if (filtre == Filtre::Sepet)
-        satirlar.append(u"AND CARI_KOD IN (SELECT CARI_KODU FROM TB_SEPET)"_s);
+        satirlar.append(CariListeSepette.toString());
     if (filtre == Filtre::Metin) {
-        // CONCAT joins on both servers; the comparison folds letters as the guides do.
-        satirlar.append(
-            u"AND dbo.af_EngChange(CONCAT(CARI_KOD,CARI_ISIM),'') LIKE dbo.af_EngChange(:ARA,'')"_s);
+        satirlar.append(CariListeMetin.toString());
         s.degerler.append({u"ARA"_s, u"%"_s + TurkceKarakterCevir(metin) + u"%"_s});
     }
     if (filtre == Filtre::Online) {
@@ -113,7 +114,7 @@ RehberSorgusu CariSecimPaneli::CariListeSorgusu(Filtre filtre, const QString &me
     }
     for (const QString &k : plasiyerKisit)
         satirlar.append(k);
-    satirlar.append(u"ORDER BY CARI_KOD"_s);
+    satirlar.append(CariListeSirala.toString());
     s.degerler.prepend({u"VADE"_s, vadeGun});
     s.metin = satirlar.join(u'\n');
     return s;
@@ -134,7 +135,7 @@ void CariSecimPaneli::CariListeYukle()
     const RehberSorgusu s =
         CariListeSorgusu(m_filtre, edtSepetCari->text(), db.lehce(), m_oturum.kullanici().PlasiyerCariKisit,
                          a.KDatabase, a.Vade_GecmisGun);
-    Sorgu q(db, s.metin);
+    Sorgu q(db, SepetDeyimleri::CariListe, s.metin);
     s.bagla(q);
     model->removeRows(0, model->rowCount());
     q.ac();

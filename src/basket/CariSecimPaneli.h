@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basket/RehberSorgusu.h"
+#include "shared/RehberSorgusu.h"
 
 #include <functional>
 #include <QStringList>

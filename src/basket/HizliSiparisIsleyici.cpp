@@ -1,5 +1,6 @@
 #include "basket/HizliSiparisIsleyici.h"
 
+#include "basket/SepetDeyimleri.h"
 #include "basket/SiparisEkleKurallari.h"
 #include "basket/SiparisEkleYazici.h"
 #include "basket/TStokBilgi.h"
@@ -193,7 +194,7 @@ QString HizliSiparisIsleyici::KodCoz(const QString &kod, QString &neden)
 {
     Baglanti &db = m_oturum.modul().dbSirket();
     {
-        Sorgu q(db, u"select stok_kodu from tb_stoksabit where stok_kodu=:stok_kodu"_s);
+        Sorgu q(db, SepetDeyimleri::StokKodu);
         q.bagla(u"stok_kodu"_s, kod);
         q.ac();
         if (!q.bosMu())
@@ -207,7 +208,7 @@ QString HizliSiparisIsleyici::KodCoz(const QString &kod, QString &neden)
         neden = u"Ürün bulunamadı"_s;
         return {};
     }
-    Sorgu q(db, u"EXEC ap_HizliStok :METIN,:MARKA,:MUADILID"_s);
+    Sorgu q(db, SepetDeyimleri::HizliStok);
     q.bagla(u"METIN"_s, kod);
     q.bagla(u"MARKA"_s, QString());
     q.bagla(u"MUADILID"_s, QString());
@@ -217,7 +218,7 @@ QString HizliSiparisIsleyici::KodCoz(const QString &kod, QString &neden)
         const QString stok = q.metin(u"STOK_KODU"_s);
         bool tutar = sade(stok) == aranan || sade(q.metin(u"URETICI_KODU"_s)) == aranan;
         if (!tutar) {
-            Sorgu oem(db, u"exec ap_GetStokOEM :STOKKODU"_s);
+            Sorgu oem(db, SepetDeyimleri::StokOem);
             oem.bagla(u"STOKKODU"_s, stok);
             oem.ac();
             // "maker number": the number is what follows the maker's name.

@@ -1,5 +1,6 @@
 #include "basket/SepetIslemleri.h"
 
+#include "basket/SepetDeyimleri.h"
 #include "db/Baglanti.h"
 #include "db/ProsedurCagrisi.h"
 #include "db/Sorgu.h"
@@ -33,7 +34,7 @@ SepetIslemleri::SepetIslemleri(Baglanti &baglanti, const TProgramUser &kullanici
 
 SepetIslemleri::Okuma SepetIslemleri::oku(bool tumu) const
 {
-    ProsedurCagrisi sp(m_baglanti, u"ap_Sepet"_s);
+    ProsedurCagrisi sp(m_baglanti, SepetDeyimleri::Sepet);
     sp.girdi(u"@CARIKOD"_s, m_kullanici.CariKodu);
     sp.girdi(u"@PLASIYERMI"_s, m_kullanici.Plasiyermi);
     sp.girdi(u"@PLASIYERKODU"_s, m_kullanici.PlasiyerKodu);
@@ -58,7 +59,7 @@ SepetIslemleri::Okuma SepetIslemleri::oku(bool tumu) const
 
 void SepetIslemleri::onayYaz(qint64 anahtar, bool onay) const
 {
-    Sorgu q(m_baglanti, u"update tb_sepet set sp_onay=:onay where inckeyno=:inckeyno"_s);
+    Sorgu q(m_baglanti, SepetDeyimleri::OnayYaz);
     q.bagla(u"onay"_s, onay ? 1 : 0).bagla(u"inckeyno"_s, anahtar);
     kilitlenirseYinele(q);
 }
@@ -67,8 +68,7 @@ int SepetIslemleri::tumunuIsaretle(bool onay, bool tumu) const
 {
     // A server that binds sessions marks the lines in its procedure, locking them in key order.
     if (m_baglanti.oturumaBagli()) {
-        Sorgu q(m_baglanti,
-                u"EXEC ap_SepetIsaretle :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:ONAY"_s);
+        Sorgu q(m_baglanti, SepetDeyimleri::SepetIsaretle);
         q.bagla(u"CARIKOD"_s, m_kullanici.CariKodu)
             .bagla(u"PLASIYERMI"_s, m_kullanici.Plasiyermi)
             .bagla(u"PLASIYERKODU"_s, m_kullanici.PlasiyerKodu)
@@ -78,11 +78,7 @@ int SepetIslemleri::tumunuIsaretle(bool onay, bool tumu) const
         q.ac();
         return q.bosMu() ? 0 : q.tamsayi(u"ADET"_s);
     }
-    QString metin = u"update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu"_s;
-    if (!tumu)
-        metin +=
-            u"\nand plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no"_s;
-    Sorgu q(m_baglanti, metin);
+    Sorgu q(m_baglanti, tumu ? SepetDeyimleri::TumSepetIsaretle : SepetDeyimleri::KullaniciSepetiIsaretle);
     q.bagla(u"onay"_s, onay ? 1 : 0).bagla(u"cari_kodu"_s, m_kullanici.CariKodu);
     if (!tumu)
         q.bagla(u"plasiyermi"_s, m_kullanici.Plasiyermi)
@@ -93,7 +89,7 @@ int SepetIslemleri::tumunuIsaretle(bool onay, bool tumu) const
 
 void SepetIslemleri::sepetSil(bool tumu) const
 {
-    Sorgu q(m_baglanti, u"EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"_s);
+    Sorgu q(m_baglanti, SepetDeyimleri::SepetSil);
     q.bagla(u"CARIKOD"_s, m_kullanici.CariKodu)
         .bagla(u"PLASIYERMI"_s, m_kullanici.Plasiyermi)
         .bagla(u"PLASIYERKODU"_s, m_kullanici.PlasiyerKodu)
@@ -104,7 +100,7 @@ void SepetIslemleri::sepetSil(bool tumu) const
 
 void SepetIslemleri::satirSil(qint64 anahtar) const
 {
-    Sorgu q(m_baglanti, u"EXEC ap_SepetDeleteID :KEY"_s);
+    Sorgu q(m_baglanti, SepetDeyimleri::SatirSil);
     q.bagla(u"KEY"_s, static_cast<int>(anahtar));
     q.ac();
 }
@@ -112,10 +108,7 @@ void SepetIslemleri::satirSil(qint64 anahtar) const
 std::optional<QString> SepetIslemleri::cariBul(const QString &cariKod) const
 {
     const bool kisitli = !m_kullanici.CariPlasiyerKodu.isEmpty();
-    QString metin = u"SELECT CARI_KOD,CARI_ISIM FROM TB_CARISABIT WHERE CARI_KOD=:CARIKOD"_s;
-    if (kisitli)
-        metin += u"\nAND PLASIYER_KODU =:PLASIYERKODU"_s;
-    Sorgu q(m_baglanti, metin);
+    Sorgu q(m_baglanti, kisitli ? SepetDeyimleri::KisitliCari : SepetDeyimleri::Cari);
     q.bagla(u"CARIKOD"_s, cariKod);
     if (kisitli)
         q.bagla(u"PLASIYERKODU"_s, m_kullanici.CariPlasiyerKodu);
@@ -127,7 +120,7 @@ std::optional<QString> SepetIslemleri::cariBul(const QString &cariKod) const
 
 void SepetIslemleri::cariDegistir(const QString &yeniCariKod, bool tumu) const
 {
-    Sorgu q(m_baglanti, u"EXEC ap_SepetCariDegisim :EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet"_s);
+    Sorgu q(m_baglanti, SepetDeyimleri::CariDegistir);
     q.bagla(u"EskiCariKod"_s, m_kullanici.CariKodu)
         .bagla(u"YeniCariKod"_s, yeniCariKod)
         .bagla(u"PLASIYERKODU"_s, m_kullanici.PlasiyerKodu)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/SonucKolonu.h"
+#include "shared/SonucKolonu.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,11 @@
 #include "basket/SepetModeli.h"
 
-#include "catalogue/IzgaraKodlari.h"
-#include "catalogue/IzgaraSimgeleri.h"
 #include "config/QivHata.h"
 #include "session/TProgramUser.h"
+#include "shared/IzgaraKodlari.h"
+#include "shared/IzgaraSimgeleri.h"
 #include "ui/BicimDeseni.h"
+#include "ui/BicimRolleri.h"
 #include "ui/GorunumYukle.h"
 
 #include <QColor>
@@ -219,9 +220,29 @@ QVariant SepetModeli::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_kolonlar.size())
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return m_kolonlar[section].baslik;
-    if (role == Qt::ToolTipRole && !m_kolonlar[section].baslikIpucu.isEmpty())
-        return m_kolonlar[section].baslikIpucu;
-    return {};
+    const SonucKolonu &k = m_kolonlar[section];
+    switch (role) {
+    case Qt::DisplayRole:
+        return k.baslik;
+    case Qt::ToolTipRole:
+        return k.baslikIpucu.isEmpty() ? QVariant() : QVariant(k.baslikIpucu);
+    case BicimRolleri::KolonAdi:
+        return k.ad;
+    case BicimRolleri::Desen:
+        return k.desen;
+    default:
+        return {};
+    }
+}
+
+bool SepetModeli::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    // The session gives the columns their captions by name (the discount and stock-status
+    // captions of the server settings).
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_kolonlar.size() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    m_kolonlar[section].baslik = value.toString();
+    Q_EMIT headerDataChanged(Qt::Horizontal, section, section);
+    return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/SonucIpuclari.h"
-#include "catalogue/SonucKolonu.h"
+#include "shared/SonucIpuclari.h"
+#include "shared/SonucKolonu.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -42,7 +42,11 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Caption, name (BicimRolleri::KolonAdi), display pattern and header hint of a column: the
+    // session finds the basket's columns by their names.
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
 
 Q_SIGNALS:
     void onayDegistirildi(qint64 anahtar, bool onay);

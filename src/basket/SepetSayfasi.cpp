@@ -190,7 +190,7 @@ SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget 
     });
     miktar->setObjectName(u"actMiktarDegistir"_s);
     m_actExcel = m_menu->addAction(u"Excel'e Aktar"_s, this, [this] { Q_EMIT excelAktarIstendi(); });
-    m_actExcel->setObjectName(u"actSepetExcel"_s);
+    m_actExcel->setObjectName(u"mnItemSepet_Excel"_s);
     m_actExcel->setVisible(false);
     QAction *kopyala = m_menu->addAction(u"Stok Kodu Kopyala"_s, this, [this] {
         const QModelIndex i = m_izgara->currentIndex();
@@ -215,13 +215,6 @@ void SepetSayfasi::kullaniciAyarla()
     const bool plasiyer = m_kullanici.PlasiyerOturumu();
     m_model->setPlasiyer(plasiyer);
     m_actCariAktar->setVisible(plasiyer);
-    const int ozel = m_model->kolonSirasi(u"grdv_spt_OzelFiyat"_s);
-    m_izgara->setColumnHidden(ozel, !(plasiyer && m_kullanici.IsOzelFiyat));
-}
-
-void SepetSayfasi::setExcelGorunur(bool gorunur)
-{
-    m_actExcel->setVisible(gorunur);
 }
 
 bool SepetSayfasi::tumSepet() const

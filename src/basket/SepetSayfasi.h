@@ -37,8 +37,9 @@ public:
     // actSepetOpen: reads the basket and the totals again, keeping the current row when it
     // still exists. Errors of ap_Sepet itself propagate.
     void actSepetOpenExecute();
-    // Shows the column set of the session user (the own-price column for representatives with
-    // the right); call after login and after a change of user.
+    // The session user's kind: the hints of the stock status and the move to another customer
+    // (representatives only); call after login and after a change of user. The columns are the
+    // session's to show (by name).
     void kullaniciAyarla();
     // True when the last read basket had lines (the shell's exit question).
     bool SepetDoluMu() const;
@@ -62,8 +63,6 @@ public:
     QTableView *izgara() const { return m_izgara; }
     // The customer guide for the move window; gives the chosen code or an empty text.
     void setCariRehberi(std::function<QString()> rehber) { m_rehber = std::move(rehber); }
-    // "Excel'e Aktar" is shown to head-office users or by a company variant.
-    void setExcelGorunur(bool gorunur);
 
 Q_SIGNALS:
     // Double-click: "M" cell with an equivalent, picture cell with a picture, any other cell.

@@ -1,13 +1,13 @@
 #include "basket/SevkiyatYerleri.h"
 
+#include "basket/SepetDeyimleri.h"
 #include "db/Sorgu.h"
 
 using namespace Qt::StringLiterals;
 
 QList<SevkiyatYeri> LoadShipmentPlaces(Baglanti &baglanti, bool cokluSube)
 {
-    Sorgu q(baglanti, cokluSube ? u"SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_SUBELER"_s
-                                : u"SELECT SUBE_KODU,DEPO_KODU,SUBE_ADI FROM TB_AYARLAR"_s);
+    Sorgu q(baglanti, cokluSube ? SepetDeyimleri::Subeler : SepetDeyimleri::AyarlarSubesi);
     q.ac();
     QList<SevkiyatYeri> yerler;
     for (; !q.sonMu(); q.sonraki()) {

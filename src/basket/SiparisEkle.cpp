@@ -1,16 +1,17 @@
 #include "basket/SiparisEkle.h"
 
+#include "basket/SepetDeyimleri.h"
 #include "basket/SiparisEkleKurallari.h"
 #include "basket/SiparisEkleYazici.h"
 #include "basket/TfrmSiparisEkle.h"
 #include "basket/TStokBilgi.h"
-#include "catalogue/SonucIzgarasi.h"
-#include "catalogue/SonucModeli.h"
-#include "catalogue/TfrmResim.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
+#include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
+#include "shared/TfrmResim.h"
 #include "ui/Mesajlar.h"
 
 #include <memory>
@@ -59,7 +60,7 @@ bool SiparisBakiyesiSepeteEkle(TOturum &oturum, const QString &stokKodu, const Q
     Baglanti &db = oturum.modul().dbSirket();
     const TProgramUser &kullanici = oturum.kullanici();
     {
-        Sorgu q(db, TStokBilgi::sepetKontrolDeyimi());
+        Sorgu q(db, SepetDeyimleri::SepetteVar);
         q.bagla(u"stok_kodu"_s, stokKodu);
         q.bagla(u"cari_kodu"_s, kullanici.CariKodu);
         q.ac();

@@ -63,11 +63,6 @@ bool cepIskGoster(const TProgramUser &kullanici, int iskontoKisit)
     return iskontoKisit > 0 && kullanici.PlasiyerOturumu() && kullanici.CepIsk;
 }
 
-QString kayitId(const TProgramUser &kullanici)
-{
-    return kullanici.PlasiyerOturumu() ? kullanici.PlasiyerKodu : kullanici.CariKodu;
-}
-
 QString sayiMetni(double deger)
 {
     return QString::number(deger, 'g', 15);

@@ -41,9 +41,6 @@ std::optional<double> fiyattanIskonto(double netFiyat, double fiyat);
 // Whether the extra discount row is offered: the stock allows one and the representative has
 // the discount permission.
 bool cepIskGoster(const TProgramUser &kullanici, int iskontoKisit);
-// The writer's mark on the line: the representative code for a representative, the customer
-// code for a customer.
-QString kayitId(const TProgramUser &kullanici);
 
 // The system's texts.
 QString katMesaji();

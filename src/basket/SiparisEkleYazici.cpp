@@ -1,5 +1,6 @@
 #include "basket/SiparisEkleYazici.h"
 
+#include "basket/SepetDeyimleri.h"
 #include "basket/SiparisEkleKurallari.h"
 #include "db/Sorgu.h"
 #include "db/VeritabaniHatasi.h"
@@ -10,8 +11,7 @@ using namespace Qt::StringLiterals;
 namespace SiparisEkleYazici {
 YazimSonucu SepeteYaz(Baglanti &baglanti, const TProgramUser &kullanici, const SepetSatiri &satir)
 {
-    Sorgu q(baglanti, u"EXEC ap_SepetKaydet :CARIKOD,:STOKKODU,:MIKTAR,:PLASIYERMI,:PLASIYERKODU,"
-                      ":TERMINALNO,:CEPISK,:KAYITID,:SPNOT,:OZELFIYAT,:MIKTAREKLE"_s);
+    Sorgu q(baglanti, SepetDeyimleri::SepetKaydet);
     q.bagla(u"CARIKOD"_s, kullanici.CariKodu);
     q.bagla(u"STOKKODU"_s, satir.stokKodu);
     q.bagla(u"MIKTAR"_s, satir.miktar);
@@ -19,7 +19,7 @@ YazimSonucu SepeteYaz(Baglanti &baglanti, const TProgramUser &kullanici, const S
     q.bagla(u"PLASIYERKODU"_s, kullanici.PlasiyerKodu);
     q.bagla(u"TERMINALNO"_s, static_cast<int>(kullanici.TerninalNo));
     q.bagla(u"CEPISK"_s, satir.cepIsk);
-    q.bagla(u"KAYITID"_s, SiparisEkleKurallari::kayitId(kullanici));
+    q.bagla(u"KAYITID"_s, kullanici.KayitId());
     q.bagla(u"SPNOT"_s, satir.spNot);
     q.bagla(u"OZELFIYAT"_s, satir.ozelFiyat);
     q.bagla(u"MIKTAREKLE"_s, satir.miktarEkle);
@@ -32,8 +32,7 @@ YazimSonucu SepeteYaz(Baglanti &baglanti, const TProgramUser &kullanici, const S
 bool SiparisBakiyesiniEkle(Baglanti &baglanti, const TProgramUser &kullanici, const QString &stokKodu,
                            const QString &fisNo, double kalanMiktar)
 {
-    Sorgu q(baglanti, u"EXEC ap_SiparisBakiyeSepeteEkle :CARIKOD,:STOKKODU,:SIPARISNO,:KALANMIKTAR,"
-                      ":PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:KAYITID"_s);
+    Sorgu q(baglanti, SepetDeyimleri::SiparisBakiyeSepeteEkle);
     q.bagla(u"CARIKOD"_s, kullanici.CariKodu);
     q.bagla(u"STOKKODU"_s, stokKodu);
     q.bagla(u"SIPARISNO"_s, fisNo);
@@ -41,7 +40,7 @@ bool SiparisBakiyesiniEkle(Baglanti &baglanti, const TProgramUser &kullanici, co
     q.bagla(u"PLASIYERMI"_s, kullanici.Plasiyermi);
     q.bagla(u"PLASIYERKODU"_s, kullanici.PlasiyerKodu);
     q.bagla(u"TERMINALNO"_s, static_cast<int>(kullanici.TerninalNo));
-    q.bagla(u"KAYITID"_s, SiparisEkleKurallari::kayitId(kullanici));
+    q.bagla(u"KAYITID"_s, kullanici.KayitId());
     q.ac();
     if (q.bosMu())
         throw VeritabaniHatasi::katman(u"Sipariş bakiyesi sepete eklenemedi"_s);

@@ -5,9 +5,9 @@
 #include "basket/VadeUyarilari.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
+#include "db/VeritabaniHatasi.h"
 #include "session/TProgramUser.h"
 #include "ui/Mesajlar.h"
-
 
 using namespace Qt::StringLiterals;
 
@@ -141,8 +141,15 @@ SiparisGonderimi::Sonuc SiparisGonderimi::actHemenSiparisExecute()
     b.sevkFirma = bilgi->sevkFirma;
     try {
         kayit.siparisKaydetDepo(b);
+    } catch (const VeritabaniHatasi &h) {
+        // A lost connection goes on to the silent reconnect, which tells the user that the action
+        // did not complete; it is not the order's refusal.
+        if (h.baglantiKoptu())
+            throw;
+        UyariGoster(u"Sipariş Kaydedilemedi"_s, 1);
+        return Sonuc::Kaydedilemedi;
     } catch (const std::exception &) {
-        // Whatever the cause, the user is told only that the order was not stored.
+        // Any other cause: the user is told only that the order was not stored.
         UyariGoster(u"Sipariş Kaydedilemedi"_s, 1);
         return Sonuc::Kaydedilemedi;
     }

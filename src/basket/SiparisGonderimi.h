@@ -68,7 +68,7 @@ public:
 
     // actHemenSiparis. Errors of the payment check and of the payment request propagate to the
     // general error handling; errors of the order procedure are reported as "Sipariş
-    // Kaydedilemedi".
+    // Kaydedilemedi", but a lost connection propagates to the silent reconnect.
     Sonuc actHemenSiparisExecute();
 
     // The payment page's address for a payment request.

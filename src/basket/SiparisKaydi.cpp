@@ -1,5 +1,6 @@
 #include "basket/SiparisKaydi.h"
 
+#include "basket/SepetDeyimleri.h"
 #include "db/Baglanti.h"
 #include "db/ProsedurCagrisi.h"
 #include "db/Sorgu.h"
@@ -11,9 +12,7 @@ SiparisKaydi::SiparisKaydi(Baglanti &baglanti) : m_baglanti(baglanti) {}
 
 void SiparisKaydi::siparisKaydetDepo(const SiparisGonderimBilgisi &b)
 {
-    Sorgu q(m_baglanti,
-            u"EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,"
-            u":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU"_s);
+    Sorgu q(m_baglanti, SepetDeyimleri::SiparisKaydetDepo);
     q.bagla(u"CARIKOD"_s, b.cariKod);
     q.bagla(u"PLASIYERMI"_s, b.plasiyermi);
     q.bagla(u"PLASIYERKODU"_s, b.plasiyerKodu);
@@ -33,7 +32,7 @@ void SiparisKaydi::siparisKaydetDepo(const SiparisGonderimBilgisi &b)
 SiparisKaydi::Yonlendirme SiparisKaydi::OdemeyeYonlendir(const QString &cariKod, double tutar, bool nakliye,
                                                          bool plasiyer)
 {
-    Sorgu q(m_baglanti, u"EXEC ap_OdemeyeYonlendir :CARIKOD,:TUTAR,:NAKLIYE,:PLASIYERMI"_s);
+    Sorgu q(m_baglanti, SepetDeyimleri::OdemeyeYonlendir);
     q.bagla(u"CARIKOD"_s, cariKod);
     q.bagla(u"TUTAR"_s, tutar);
     q.bagla(u"NAKLIYE"_s, nakliye);
@@ -50,7 +49,7 @@ SiparisKaydi::Yonlendirme SiparisKaydi::OdemeyeYonlendir(const QString &cariKod,
 
 int SiparisKaydi::odemeIstekKaydet(const SiparisGonderimBilgisi &b, double tutar)
 {
-    ProsedurCagrisi sp(m_baglanti, u"ap_OdemeIstekKaydet"_s);
+    ProsedurCagrisi sp(m_baglanti, SepetDeyimleri::OdemeIstekKaydet);
     sp.girdi(u"@CARIKOD"_s, b.cariKod);
     sp.girdi(u"@PLASIYERMI"_s, b.plasiyermi);
     sp.girdi(u"@PLASIYERKODU"_s, b.plasiyerKodu);
@@ -78,7 +77,7 @@ int SiparisKaydi::odemeIstekKaydet(const SiparisGonderimBilgisi &b, double tutar
 
 std::optional<double> SiparisKaydi::VadesiGecenBorcGetir(const QString &cariKod, int vadeGun, double altLimit)
 {
-    Sorgu q(m_baglanti, u"EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE"_s);
+    Sorgu q(m_baglanti, SepetDeyimleri::VadesiGecenBorc);
     q.bagla(u"CARIKOD"_s, cariKod);
     q.bagla(u"VADE"_s, vadeGun);
     q.ac();
@@ -92,7 +91,7 @@ std::optional<double> SiparisKaydi::VadesiGecenBorcGetir(const QString &cariKod,
 
 QString SiparisKaydi::cekSenetBugun(const QString &cariKod)
 {
-    Sorgu q(m_baglanti, u"EXEC ap_CekSenet_BuGun :CARIKOD"_s);
+    Sorgu q(m_baglanti, SepetDeyimleri::CekSenetBugun);
     q.bagla(u"CARIKOD"_s, cariKod);
     q.ac();
     if (q.bosMu())
@@ -102,7 +101,7 @@ QString SiparisKaydi::cekSenetBugun(const QString &cariKod)
 
 QList<SevkTipi> SiparisKaydi::sevkTipleri(const QString &cariKod, bool plasiyer)
 {
-    Sorgu q(m_baglanti, u"EXEC ap_CariSepetSevkTipiGetir :CARIKOD,:TIP"_s);
+    Sorgu q(m_baglanti, SepetDeyimleri::SevkTipleri);
     q.bagla(u"CARIKOD"_s, cariKod);
     q.bagla(u"TIP"_s, plasiyer);
     q.ac();

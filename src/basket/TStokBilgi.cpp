@@ -1,21 +1,15 @@
 #include "basket/TStokBilgi.h"
 
+#include "basket/SepetDeyimleri.h"
 #include "basket/SiparisEkleKurallari.h"
 #include "db/Sorgu.h"
 #include "ui/Mesajlar.h"
 
 using namespace Qt::StringLiterals;
 
-QString TStokBilgi::sepetKontrolDeyimi()
-{
-    return u"SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet where "
-           u"stok_kodu=:stok_kodu\n"
-           "and cari_kodu=:cari_kodu"_s;
-}
-
 bool TStokBilgi::BilgiGetir(Baglanti &baglanti, const QString &cariKod)
 {
-    Sorgu q(baglanti, u"EXEC ap_StokBilgiGetir :STOK_KODU,:CARIKOD"_s);
+    Sorgu q(baglanti, SepetDeyimleri::StokBilgi);
     q.bagla(u"STOK_KODU"_s, StokKodu);
     q.bagla(u"CARIKOD"_s, cariKod);
     q.ac();
@@ -40,7 +34,7 @@ bool TStokBilgi::BilgiGetir(Baglanti &baglanti, const QString &cariKod)
 
 void TStokBilgi::SepetKotrol(Baglanti &baglanti, const QString &cariKod)
 {
-    Sorgu q(baglanti, sepetKontrolDeyimi());
+    Sorgu q(baglanti, SepetDeyimleri::SepetteVar);
     q.bagla(u"stok_kodu"_s, StokKodu);
     q.bagla(u"cari_kodu"_s, cariKod);
     q.ac();
@@ -66,7 +60,7 @@ void TStokBilgi::SepetKotrol(Baglanti &baglanti, const QString &cariKod)
 
 double TStokBilgi::SiparisKontrol(Baglanti &baglanti, const QString &sCariKod) const
 {
-    Sorgu q(baglanti, u"EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"_s);
+    Sorgu q(baglanti, SepetDeyimleri::BekleyenSiparisMiktar);
     q.bagla(u"STOKKODU"_s, StokKodu);
     q.bagla(u"CARIKODU"_s, sCariKod);
     q.ac();

@@ -41,7 +41,4 @@ public:
     void SepetKotrol(Baglanti &baglanti, const QString &cariKod);
     // The quantity of this stock still open on the customer's earlier orders.
     double SiparisKontrol(Baglanti &baglanti, const QString &sCariKod) const;
-
-    // The basket-line look-up both the window and the balance path use.
-    static QString sepetKontrolDeyimi();
 };

@@ -2,11 +2,11 @@
 
 #include "basket/SiparisEkleKurallari.h"
 #include "basket/SiparisEkleYazici.h"
-#include "catalogue/SonucIzgarasi.h"
-#include "catalogue/SonucModeli.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
+#include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
 #include "ui/BicimDeseni.h"
 #include "ui/Mesajlar.h"
 

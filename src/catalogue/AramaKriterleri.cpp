@@ -1,5 +1,6 @@
 #include "catalogue/AramaKriterleri.h"
 
+#include "catalogue/KatalogDeyimleri.h"
 #include "session/TProgramUser.h"
 
 using namespace Qt::StringLiterals;
@@ -30,7 +31,7 @@ const QStringList &AramaKriterleri::ParametreAdlari()
 
 QString AramaKriterleri::Deyim(const QString &prosedur)
 {
-    return u"EXEC "_s + prosedur + u" :"_s + ParametreAdlari().join(u",:"_s);
+    return KatalogDeyimleri::Liste.metin.toString().arg(prosedur, ParametreAdlari().join(u",:"_s));
 }
 
 QList<AramaKriterleri::Parametre> AramaKriterleri::Parametreler(const TProgramUser &kullanici,

@@ -1,5 +1,6 @@
 #include "catalogue/AramaLogu.h"
 
+#include "catalogue/KatalogDeyimleri.h"
 #include "db/Sorgu.h"
 #include "session/TProgramUser.h"
 
@@ -10,8 +11,7 @@ using namespace Qt::StringLiterals;
 void AramaLogu::Kaydet(Baglanti &baglanti, const TProgramUser &kullanici, const QString &kisit, int sonuc,
                        double aktifSure)
 {
-    Sorgu qryLOG(baglanti, u"INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)"
-                           u"VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)"_s);
+    Sorgu qryLOG(baglanti, KatalogDeyimleri::AramaLogu);
     qryLOG.bagla(u"KULLID"_s, kullanici.Plasiyermi != u"E" ? kullanici.CariKodu : kullanici.PlasiyerKodu);
     qryLOG.bagla(u"TERMINALNO"_s, int(kullanici.TerninalNo));
     qryLOG.bagla(u"KISIT1"_s, kisit);
@@ -31,7 +31,7 @@ double AramaLogu::AktifSure(qint64 toplamMs)
 std::unique_ptr<Sorgu> AramaLogu::Sorgula(Baglanti &baglanti, const TProgramUser &kullanici,
                                           const QDate &baslangic, const QDate &bitis)
 {
-    auto q = std::make_unique<Sorgu>(baglanti, u"ap_AramaSorgulama :PLAKODU,:BASTARIH,:BITTARIH"_s);
+    auto q = std::make_unique<Sorgu>(baglanti, KatalogDeyimleri::AramaSorgulama);
     if (kullanici.CariPlasiyerKodu.isEmpty())
         q->baglaNull(u"PLAKODU"_s, VeriTuru::Metin);
     else

@@ -1,13 +1,14 @@
 #include "catalogue/AramaPaneli.h"
 
 #include "catalogue/AramaLogu.h"
-#include "catalogue/IzgaraSimgeleri.h"
+#include "catalogue/KatalogDeyimleri.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "db/VeritabaniHatasi.h"
 #include "session/TProgramUser.h"
+#include "shared/IzgaraSimgeleri.h"
 #include "ui/EnterTusu.h"
 #include "ui/Mesajlar.h"
 #include "ui/TfrmPreloader.h"
@@ -139,10 +140,14 @@ AramaPaneli::AramaPaneli(QWidget *parent) : QWidget(parent), AramaProseduru(u"ap
     kontrolleriKur();
     yerlesimKur();
     sekmeSirasiKur();
-    // The shell's placeholder has no layout of its own: the panel fills it.
-    if (parent && !parent->layout()) {
-        auto *duzen = new QVBoxLayout(parent);
-        duzen->setContentsMargins(0, 0, 0, 0);
+    // The panel fills the shell's placeholder (whose layout stays when a panel of an earlier
+    // session has gone).
+    if (parent) {
+        QLayout *duzen = parent->layout();
+        if (!duzen) {
+            duzen = new QVBoxLayout(parent);
+            duzen->setContentsMargins(0, 0, 0, 0);
+        }
         duzen->addWidget(this);
     }
 }
@@ -441,7 +446,8 @@ void AramaPaneli::actBulExecute()
     }
 
     qryListeKapat();
-    auto q = std::make_unique<Sorgu>(m_modul->dbSirket(), AramaKriterleri::Deyim(AramaProseduru));
+    auto q = std::make_unique<Sorgu>(m_modul->dbSirket(), KatalogDeyimleri::Liste,
+                                     AramaKriterleri::Deyim(AramaProseduru));
     for (const AramaKriterleri::Parametre &p : parametreler)
         q->bagla(p.ad, p.tur, p.deger);
     try {
@@ -459,7 +465,7 @@ void AramaPaneli::actBulExecute()
     const int satirSayisi = m_qryListe->satirSayisi();
     Q_EMIT sonucHazir(*m_qryListe);
     if (m_aramaSiniri < 0) {
-        Sorgu siniri(m_modul->dbSirket(), u"SELECT arama_siniri FROM tb_katalog_ayar"_s);
+        Sorgu siniri(m_modul->dbSirket(), KatalogDeyimleri::AramaSiniri);
         siniri.ac();
         m_aramaSiniri = siniri.sonMu() ? 0 : siniri.deger(0).toInt();
     }
@@ -574,7 +580,7 @@ void AramaPaneli::KatalogListeleriYukle()
 void AramaPaneli::actTedarikciLoad()
 {
     oturumGerekli();
-    Sorgu q(m_modul->dbSirket(), u"EXEC ap_Marka"_s);
+    Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::Marka);
     q.ac();
     QStringList liste{QString()};
     for (; !q.sonMu(); q.sonraki())
@@ -585,7 +591,7 @@ void AramaPaneli::actTedarikciLoad()
 void AramaPaneli::actMarkaLoad()
 {
     oturumGerekli();
-    Sorgu q(m_modul->dbSirket(), u"EXEC ap_AracMarka"_s);
+    Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::AracMarka);
     q.ac();
     QStringList liste{QString()};
     for (; !q.sonMu(); q.sonraki())
@@ -596,7 +602,7 @@ void AramaPaneli::actMarkaLoad()
 void AramaPaneli::actAnaKategoriLoad()
 {
     oturumGerekli();
-    Sorgu q(m_modul->dbSirket(), u"EXEC ap_AnaKategori"_s);
+    Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::AnaKategori);
     q.ac();
     if (!q.bosMu())
         AddImageComboItems(cmbAna, q);
@@ -605,7 +611,7 @@ void AramaPaneli::actAnaKategoriLoad()
 void AramaPaneli::actAltKategoriLoad()
 {
     oturumGerekli();
-    Sorgu q(m_modul->dbSirket(), u"EXEC ap_AltKategori :KOD"_s);
+    Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::AltKategori);
     q.bagla(u"KOD"_s, secim(cmbAna).deger + u'%');
     q.ac();
     AddImageComboItems(cmbAlt1, q);
@@ -614,7 +620,7 @@ void AramaPaneli::actAltKategoriLoad()
 void AramaPaneli::actModelLoad()
 {
     oturumGerekli();
-    Sorgu q(m_modul->dbSirket(), u"EXEC ap_AracModel :MARKA"_s);
+    Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::AracModel);
     q.bagla(u"MARKA"_s, cmbAracMarka->currentText());
     q.ac();
     QStringList liste;
@@ -626,7 +632,7 @@ void AramaPaneli::actModelLoad()
 void AramaPaneli::actAltKategori2Load()
 {
     oturumGerekli();
-    Sorgu q(m_modul->dbSirket(), u"EXEC ap_AltKategori2"_s);
+    Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::AltKategori2);
     q.ac();
     FillImageCombo(cmbAlt2, q);
 }

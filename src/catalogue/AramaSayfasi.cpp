@@ -4,13 +4,13 @@
 #include "catalogue/AramaSorgulamaSayfasi.h"
 #include "catalogue/KolonAyarPenceresi.h"
 #include "catalogue/KolonProfili.h"
-#include "catalogue/SonucIzgarasi.h"
 #include "catalogue/SonucLejanti.h"
-#include "catalogue/SonucModeli.h"
-#include "catalogue/TfrmResim.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
+#include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
+#include "shared/TfrmResim.h"
 #include "ui/GorunumYukle.h"
 
 #include <QAction>
@@ -25,11 +25,11 @@ AramaSayfasi::AramaSayfasi(QWidget *pnlSearchNew, QWidget *sonucAlani, QObject *
 
     auto *duzen = sonucAlani->layout() ? sonucAlani->layout() : new QVBoxLayout(sonucAlani);
     duzen->setContentsMargins(0, 0, 0, 0);
-    pgcArama = new QTabWidget(sonucAlani);
-    pgcArama->setObjectName(u"pgcArama"_s);
-    duzen->addWidget(pgcArama);
+    pgcAna = new QTabWidget(sonucAlani);
+    pgcAna->setObjectName(u"pgcAna"_s);
+    duzen->addWidget(pgcAna);
 
-    tabStokListesi = new QWidget(pgcArama);
+    tabStokListesi = new QWidget(pgcAna);
     tabStokListesi->setObjectName(u"tabStokListesi"_s);
     auto *liste = new QVBoxLayout(tabStokListesi);
     liste->setContentsMargins(0, 0, 0, 0);
@@ -38,12 +38,12 @@ AramaSayfasi::AramaSayfasi(QWidget *pnlSearchNew, QWidget *sonucAlani, QObject *
     liste->addWidget(grdAramaView, 1);
     Panel12 = new SonucLejanti(tabStokListesi);
     liste->addWidget(Panel12);
-    pgcArama->addTab(tabStokListesi, u"Stok Listesi"_s);
+    pgcAna->addTab(tabStokListesi, u"Stok Listesi"_s);
 
     // The OEM numbers of the focused product come with the product detail panel.
-    tabOemNumaralari = new QWidget(pgcArama);
+    tabOemNumaralari = new QWidget(pgcAna);
     tabOemNumaralari->setObjectName(u"tabOemNumaralari"_s);
-    pgcArama->addTab(tabOemNumaralari, u"OEM Numaraları"_s);
+    pgcAna->addTab(tabOemNumaralari, u"OEM Numaraları"_s);
 
     connect(m_panel, &AramaPaneli::sonucHazir, grdAramaView, &SonucIzgarasi::doldur);
     connect(m_panel, &AramaPaneli::sonucKapandi, grdAramaView, &SonucIzgarasi::temizle);
@@ -60,8 +60,15 @@ AramaSayfasi::AramaSayfasi(QWidget *pnlSearchNew, QWidget *sonucAlani, QObject *
     });
     connect(m_panel, &AramaPaneli::aramaSekmesiIstendi, this, &AramaSayfasi::aramaSekmesiIstendi);
     connect(m_panel, &AramaPaneli::sonucSayfasiIstendi, this,
-            [this] { pgcArama->setCurrentWidget(tabStokListesi); });
+            [this] { pgcAna->setCurrentWidget(tabStokListesi); });
     connect(m_panel, &AramaPaneli::izgaraOdaklansin, grdAramaView, [this] { grdAramaView->setFocus(); });
+}
+
+AramaSayfasi::~AramaSayfasi()
+{
+    delete m_sorgulama;
+    delete pgcAna;
+    delete m_panel;
 }
 
 void AramaSayfasi::aramaSorgulamaSayfasiEkle(QTabWidget *pgcPlasiyer)

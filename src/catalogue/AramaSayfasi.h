@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QObject>
+#include "catalogue/AramaPaneli.h"
+#include "catalogue/AramaSorgulamaSayfasi.h"
 
-class AramaPaneli;
-class AramaSorgulamaSayfasi;
-class QTabWidget;
+#include <QObject>
+#include <QPointer>
+#include <QTabWidget>
+
 class QWidget;
 class SonucIzgarasi;
 class SonucLejanti;
@@ -12,8 +14,8 @@ class TOturum;
 
 // The search page's catalogue part: the search panel in the shell's placeholder pnlSearchNew,
 // and below it the result pages "Stok Listesi" (the grid grdAramaView with its legend) and "OEM
-// Numaraları". It wires the panel to the grid and gives the shell the few routines its start-up
-// and the customer change call.
+// Numaraları". It wires the panel to the grid and gives the page the few routines the start-up
+// and the customer change call. Its widgets live in the shell's placeholders and go with it.
 class AramaSayfasi : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,7 @@ class AramaSayfasi : public QObject
 public:
     // pnlSearchNew receives the panel, sonucAlani the result pages.
     AramaSayfasi(QWidget *pnlSearchNew, QWidget *sonucAlani, QObject *parent = nullptr);
+    ~AramaSayfasi() override;
 
     // The session the searches, hints and profile use; it must outlive the page.
     void setOturum(TOturum &oturum);
@@ -36,10 +39,10 @@ public:
     // The representatives' review of the search log, page "Arama Sorgulama" of pgcPlasiyer.
     void aramaSorgulamaSayfasiEkle(QTabWidget *pgcPlasiyer);
 
-    AramaPaneli *panel() const { return m_panel; }
+    AramaPaneli *panel() const { return m_panel.data(); }
     SonucIzgarasi *izgara() const { return grdAramaView; }
 
-    QTabWidget *pgcArama = nullptr;
+    QPointer<QTabWidget> pgcAna;
     QWidget *tabStokListesi = nullptr;
     QWidget *tabOemNumaralari = nullptr;
     SonucIzgarasi *grdAramaView = nullptr;
@@ -50,7 +53,7 @@ Q_SIGNALS:
     void aramaSekmesiIstendi();
 
 private:
-    AramaPaneli *m_panel = nullptr;
-    AramaSorgulamaSayfasi *m_sorgulama = nullptr;
+    QPointer<AramaPaneli> m_panel;
+    QPointer<AramaSorgulamaSayfasi> m_sorgulama;
     TOturum *m_oturum = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "config/QivHata.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
+#include "ui/BicimRolleri.h"
 #include "ui/ExcelAktarici.h"
 
 #include <QAction>
@@ -67,6 +68,8 @@ AramaSorgulamaSayfasi::AramaSorgulamaSayfasi(QWidget *parent) : QWidget(parent)
     modelAramaSorgulama = new QStandardItemModel(0, 5, this);
     modelAramaSorgulama->setHorizontalHeaderLabels(
         {u"Cari Kodu"_s, u"Cari İsim"_s, u"Arama Zamanı"_s, u"Arama Kısıtı"_s, u"Sonuç"_s});
+    BicimRolleri::kolonAdlariniVer(modelAramaSorgulama, u"grdAramaSorgulama"_s,
+                                   {u"KULLID"_s, u"cari_isim"_s, u"ZAMANI"_s, u"KISIT1"_s, u"SONUC"_s});
     grdAramaSorgulama = new QTableView(this);
     grdAramaSorgulama->setObjectName(u"grdAramaSorgulama"_s);
     grdAramaSorgulama->setModel(modelAramaSorgulama);

@@ -1,5 +1,6 @@
 #include "catalogue/KolonAyarPenceresi.h"
 
+#include "catalogue/KatalogDeyimleri.h"
 #include "catalogue/KolonProfili.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
@@ -229,10 +230,9 @@ void TfrmKolonAyar::btnSepeteEkleClick()
     QStringList atamalar;
     for (const QString &k : kaydedilenKolonlar())
         atamalar << k + u"=:"_s + k;
-    const QString metin = (plasiyer ? u"UPDATE tb_plasiyer SET "_s : u"UPDATE tb_carisabit SET "_s) +
-                          atamalar.join(u',') +
-                          (plasiyer ? u" WHERE plasiyer_giris_kodu=:kod"_s : u" WHERE cari_kod=:kod"_s);
-    Sorgu q(m_baglanti, metin);
+    const Deyim &deyim =
+        plasiyer ? KatalogDeyimleri::KolonProfiliYazPlasiyer : KatalogDeyimleri::KolonProfiliYazMusteri;
+    Sorgu q(m_baglanti, deyim, deyim.metin.toString().arg(atamalar.join(u',')));
     q.bagla(u"kl_baslik"_s, edtBaslik->text());
     q.bagla(u"kl_carpan"_s, numCarpan->value());
     q.bagla(u"kl_iskcarpan"_s, numIskCarpan->value());

@@ -1,5 +1,6 @@
 #include "catalogue/KolonProfili.h"
 
+#include "catalogue/KatalogDeyimleri.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "session/AdliNesneler.h"
@@ -51,10 +52,9 @@ const QStringList &KolonProfili::okunanKolonlar()
 KolonProfili KolonProfili::Oku(Baglanti &baglanti, const TProgramUser &kullanici)
 {
     const bool plasiyer = kullanici.PlasiyerOturumu();
-    const QString metin = u"SELECT "_s + okunanKolonlar().join(u',') +
-                          (plasiyer ? u" FROM tb_plasiyer WHERE plasiyer_giris_kodu=:KODU"_s
-                                    : u" FROM tb_carisabit WHERE cari_kod=:KODU"_s);
-    Sorgu q(baglanti, metin);
+    const Deyim &deyim =
+        plasiyer ? KatalogDeyimleri::KolonProfiliPlasiyer : KatalogDeyimleri::KolonProfiliMusteri;
+    Sorgu q(baglanti, deyim, deyim.metin.toString().arg(okunanKolonlar().join(u',')));
     // The logged-in representative's own profile (several may use one installation).
     q.bagla(u"KODU"_s, plasiyer ? kullanici.PlasiyerKodu : kullanici.CariKodu);
     q.ac();

@@ -1,7 +1,7 @@
 #include "catalogue/SonucLejanti.h"
 
-#include "catalogue/IzgaraKodlari.h"
-#include "catalogue/IzgaraSimgeleri.h"
+#include "shared/IzgaraKodlari.h"
+#include "shared/IzgaraSimgeleri.h"
 #include "ui/BicimDeseni.h"
 #include "ui/GorunumYukle.h"
 #include "ui/TQivPanel.h"

@@ -8,6 +8,7 @@
 #include "db/PqDeyimSonucu.h"
 #include "db/PqParametreleri.h"
 #include "db/Sorgu.h"
+#include "db/VeritabaniDeyimleri.h"
 
 #include <atomic>
 #include <libpq-fe.h>
@@ -104,7 +105,7 @@ void Baglanti::oturumaBaglan()
 {
     if (m_ayarlar.oturumAnahtari.isEmpty())
         return;
-    Sorgu q(*this, u"EXEC ap_OturumBagla :ANAHTAR"_s, ZamanAsimi::DogrudanKomut);
+    Sorgu q(*this, VeritabaniDeyimleri::OturumBagla, ZamanAsimi::DogrudanKomut);
     q.bagla(u"ANAHTAR"_s, m_ayarlar.oturumAnahtari);
     q.ac();
     if (q.bosMu() || q.tamsayi(u"SONUC"_s) != 0)
@@ -145,7 +146,7 @@ void Baglanti::oturumHazirla()
 
 void Baglanti::ayarYaz(const QString &ad, const QString &deger)
 {
-    yurut(u"SELECT set_config(:AD, :DEGER, false)"_s, {{u"AD"_s, ad}, {u"DEGER"_s, deger}},
+    yurut(VeritabaniDeyimleri::AyarYaz.metin.toString(), {{u"AD"_s, ad}, {u"DEGER"_s, deger}},
           ZamanAsimi::DogrudanKomut);
 }
 
@@ -169,7 +170,8 @@ bool Baglanti::acikMi() const
 void Baglanti::islemBaslat()
 {
     if (!acikMi())
-        yurut(u"SELECT 1"_s, {}, ZamanAsimi::DogrudanKomut); // throws the lost connection
+        yurut(VeritabaniDeyimleri::Yoklama.metin.toString(), {},
+              ZamanAsimi::DogrudanKomut); // throws the lost connection
     if (!m_db.transaction())
         hataFirlat(m_db.lastError(), {});
 }
@@ -214,7 +216,7 @@ Baglanti::yurut(const QString &metin, const QList<QPair<QString, QVariant>> &deg
         return odbcYurut(metin, baglar, zamanAsimiSn);
     const int ms = zamanAsimiSn * 1000;
     if (m_psqlZamanAsimiMs != ms) {
-        pqYurut(u"SET statement_timeout = %1"_s.arg(ms), {});
+        pqYurut(VeritabaniDeyimleri::ZamanAsimiYaz.metin.toString().arg(ms), {});
         m_psqlZamanAsimiMs = ms;
     }
     QList<QVariant> sirali; // in the order of "$k"

@@ -1,6 +1,8 @@
 #include "ProsedurCagrisi.h"
 
 #include "db/Baglanti.h"
+#include "db/DeyimGunlugu.h"
+#include "db/VeritabaniGunlugu.h"
 #include "db/VeritabaniHatasi.h"
 
 using namespace Qt::StringLiterals;
@@ -14,8 +16,14 @@ QString yalinAd(const QString &ad)
 
 } // namespace
 
+ProsedurCagrisi::ProsedurCagrisi(Baglanti &baglanti, const Deyim &deyim, int zamanAsimiSn)
+    : m_baglanti(baglanti), m_kategori(deyim.kategori), m_gunlukAdi(deyim.ad), m_ad(deyim.metin.toString()),
+      m_zamanAsimiSn(zamanAsimiSn)
+{}
+
 ProsedurCagrisi::ProsedurCagrisi(Baglanti &baglanti, QString ad, int zamanAsimiSn)
-    : m_baglanti(baglanti), m_ad(std::move(ad)), m_zamanAsimiSn(zamanAsimiSn)
+    : m_baglanti(baglanti), m_kategori(qivDb), m_gunlukAdi("-"), m_ad(std::move(ad)),
+      m_zamanAsimiSn(zamanAsimiSn)
 {}
 
 void ProsedurCagrisi::parametreleriTemizle()
@@ -84,6 +92,7 @@ void ProsedurCagrisi::yurut(bool satirlarIstenir)
         else
             degerler.append({yalinAd(m_parametreler[i].name), m_girdiler[i]});
     }
+    DeyimGunlugu gunluk(m_kategori, m_gunlukAdi);
     const auto sonuc = m_baglanti.yurut(metin, degerler, m_zamanAsimiSn);
 
     // Every result set the call produced, in order (SQL Server may add row counts in between).
@@ -136,6 +145,7 @@ void ProsedurCagrisi::yurut(bool satirlarIstenir)
     if (satirlarIstenir && satirKumesi) {
         devral(satirKumesi->alanlar, satirKumesi->satirlar);
     }
+    gunluk.bitti(satirSayisi());
 }
 
 QVariant ProsedurCagrisi::cikis(const QString &ad) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Deyim.h"
 #include "db/SonucKumesi.h"
 #include "db/SqlDialect.h"
 #include "db/VeriTuru.h"
@@ -28,6 +29,10 @@ class Baglanti;
 class ProsedurCagrisi : public SonucKumesi
 {
 public:
+    // The procedure is a named statement of its subsystem whose text is the procedure's name; it
+    // is logged as Sorgu logs.
+    ProsedurCagrisi(Baglanti &baglanti, const Deyim &deyim, int zamanAsimiSn = ZamanAsimi::SorguNesnesi);
+    // A procedure of no subsystem (a test's own), logged to qiv.db without a name.
     ProsedurCagrisi(Baglanti &baglanti, QString ad, int zamanAsimiSn = ZamanAsimi::SorguNesnesi);
 
     void setZamanAsimi(int saniye) { m_zamanAsimiSn = saniye; }
@@ -57,6 +62,8 @@ private:
     void yurut(bool satirlarIstenir);
 
     Baglanti &m_baglanti;
+    Deyim::Kategori m_kategori;
+    const char *m_gunlukAdi;
     QString m_ad;
     int m_zamanAsimiSn;
     QList<SqlDialect::ProcedureParameter> m_parametreler;

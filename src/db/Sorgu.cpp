@@ -1,18 +1,29 @@
 #include "Sorgu.h"
 
 #include "db/Baglanti.h"
+#include "db/DeyimGunlugu.h"
+#include "db/VeritabaniGunlugu.h"
 #include "db/VeritabaniHatasi.h"
 
 using namespace Qt::StringLiterals;
 
-Sorgu::Sorgu(Baglanti &baglanti, QString metin, int zamanAsimiSn)
-    : m_baglanti(baglanti), m_metin(std::move(metin)), m_zamanAsimiSn(zamanAsimiSn)
+Sorgu::Sorgu(Baglanti &baglanti, const Deyim &deyim, int zamanAsimiSn)
+    : Sorgu(baglanti, deyim, deyim.metin.toString(), zamanAsimiSn)
 {}
 
-void Sorgu::setMetin(QString metin)
+Sorgu::Sorgu(Baglanti &baglanti, const Deyim &deyim, QString metin, int zamanAsimiSn)
+    : m_baglanti(baglanti), m_kategori(deyim.kategori), m_ad(deyim.ad), m_metin(std::move(metin)),
+      m_zamanAsimiSn(zamanAsimiSn)
+{}
+
+Sorgu::Sorgu(Baglanti &baglanti, QString metin, int zamanAsimiSn)
+    : m_baglanti(baglanti), m_kategori(qivDb), m_ad("-"), m_metin(std::move(metin)),
+      m_zamanAsimiSn(zamanAsimiSn)
+{}
+
+std::unique_ptr<DeyimSonucu> Sorgu::yurut()
 {
-    m_metin = std::move(metin);
-    temizle();
+    return m_baglanti.yurut(m_baglanti.lehce().translate(m_metin), m_degerler, m_zamanAsimiSn);
 }
 
 Sorgu &Sorgu::koy(const QString &ad, QVariant deger)
@@ -70,26 +81,35 @@ Sorgu &Sorgu::baglaNull(const QString &ad, VeriTuru tur)
 {
     return koy(ad, tipliNull(tur));
 }
+Sorgu &Sorgu::baglaDeger(const QString &ad, const QVariant &deger)
+{
+    // A null of its own type stays typed for the ODBC binding; an invalid value has none.
+    return koy(ad, deger.isValid() ? deger : tipliNull(VeriTuru::Metin));
+}
 
 void Sorgu::ac()
 {
     temizle();
-    const auto sonuc = m_baglanti.yurut(m_baglanti.lehce().translate(m_metin), m_degerler, m_zamanAsimiSn);
+    DeyimGunlugu gunluk(m_kategori, m_ad);
+    const auto sonuc = yurut();
     // SQL Server may report row counts of a procedure's inner statements before its rows.
     while (!sonuc->satirliMi() && sonuc->sonrakiSonuc()) {
     }
     if (sonuc->satirliMi())
         oku(*sonuc);
+    gunluk.bitti(satirSayisi());
 }
 
 int Sorgu::calistir()
 {
     temizle();
-    const auto sonuc = m_baglanti.yurut(m_baglanti.lehce().translate(m_metin), m_degerler, m_zamanAsimiSn);
+    DeyimGunlugu gunluk(m_kategori, m_ad);
+    const auto sonuc = yurut();
     const int n = sonuc->etkilenenSatir();
     // An error raised by a later statement of a batch arrives with its result set.
     while (sonuc->sonrakiSonuc()) {
     }
+    gunluk.bitti(n);
     return n;
 }
 

@@ -138,8 +138,8 @@ QStringList SqlDialect::onlineCustomerFilter() const
 {
     if (m_kind == Kind::SqlServer)
         return {
-            u"AND CARI_KOD IN (SELECT CARI_KOD\tfrom master.sys.dm_exec_connections"_s,
-            u"inner join master.sys.sysprocesses on (spid = session_id)"_s,
+            u"AND CARI_KOD IN (SELECT CARI_KOD\tFROM master.sys.dm_exec_connections"_s,
+            u"INNER JOIN master.sys.sysprocesses ON (spid = session_id)"_s,
             u"INNER JOIN TB_CARISABIT ON (SUBSTRING(program_name,0,PATINDEX ('%.t%',program_name)) = "
             u"TB_CARISABIT.CARI_KOD)"_s,
             u"AND DB_NAME(dbid)=:DBFILTER AND\tdbid>0  AND program_name <> '' AND program_name LIKE '%.t%')"_s,

@@ -1,6 +1,7 @@
 #include "erp/VtErpBasim.h"
 
 #include "db/Sorgu.h"
+#include "erp/ErpDeyimleri.h"
 #include "erp/ErpHatasi.h"
 #include "ui/Mesajlar.h"
 
@@ -34,26 +35,12 @@ QString VtErpBasim::html(ErpBelgeTuru tur, const QString &belgeNo, const QString
 {
     const bool siparis = tur == ErpBelgeTuru::MusteriSiparisi;
     try {
-        Sorgu b(m_erp,
-                u"SELECT B.FATIRS_NO, B.CARI_KODU, B.TARIH, B.PLASIYER_KODU, B.BRUTTUTAR, B.SAT_ISKT, B.KDV, "
-                u"B.GENELTOPLAM, C.CARI_ISIM, C.CARI_ADRES, C.CARI_IL, C.CARI_ILCE FROM "_s +
-                    (siparis ? u"TBLSIPAMAS"_s : u"TBLFATUIRS"_s) +
-                    u" B LEFT JOIN TBLCASABIT C ON C.CARI_KOD = B.CARI_KODU WHERE B.FTIRSIP = :FTIRSIP AND "
-                    u"B.FATIRS_NO = :NO AND B.CARI_KODU = :CARI"_s);
+        Sorgu b(m_erp, siparis ? ErpDeyimleri::SiparisBaskisi : ErpDeyimleri::IrsaliyeBaskisi);
         b.bagla(u"FTIRSIP"_s, siparis ? u"6"_s : u"3"_s).bagla(u"NO"_s, belgeNo).bagla(u"CARI"_s, cariKodu);
         b.ac();
         if (b.bosMu())
             throw ErpHatasi(u"Belge bulunamadı: %1 / %2"_s.arg(belgeNo, cariKodu));
-        Sorgu k(
-            m_erp,
-            siparis
-                ? u"SELECT K.STOK_KODU, S.STOK_ADI, K.STHAR_GCMIK, K.STHAR_BF, K.STHAR_NF, K.STHAR_KDV "
-                  u"FROM TBLSIPATRA K LEFT JOIN TBLSTSABIT S ON S.STOK_KODU = K.STOK_KODU WHERE "
-                  u"K.FISNO = :NO AND K.STHAR_FTIRSIP = '6' AND K.STHAR_ACIKLAMA = :CARI "
-                  u"ORDER BY K.STRA_SIPKONT"_s
-                : u"SELECT K.STOK_KODU, S.STOK_ADI, K.STHAR_GCMIK, K.STHAR_BF, K.STHAR_NF, K.STHAR_KDV "
-                  u"FROM TBLSTHAR K LEFT JOIN TBLSTSABIT S ON S.STOK_KODU = K.STOK_KODU WHERE "
-                  u"K.FISNO = :NO AND K.STHAR_FTIRSIP = '3' AND K.STHAR_CARIKOD = :CARI ORDER BY K.SIRA"_s);
+        Sorgu k(m_erp, siparis ? ErpDeyimleri::SiparisBaskiKalemleri : ErpDeyimleri::IrsaliyeBaskiKalemleri);
         k.bagla(u"NO"_s, belgeNo).bagla(u"CARI"_s, cariKodu);
         k.ac();
 

@@ -4,6 +4,7 @@
 #include "db/IslemKapsami.h"
 #include "db/Sorgu.h"
 #include "db/VeritabaniHatasi.h"
+#include "erp/ErpDeyimleri.h"
 #include "erp/ErpHatasi.h"
 
 #include <cmath>
@@ -39,7 +40,7 @@ VtErpBelge::VtErpBelge(Baglanti &erp, ErpBelgeTuru tur, int sube, QString kullan
 
 QString VtErpBelge::numaraAl(const QString &seri)
 {
-    Sorgu q(m_erp, u"SELECT dbo.af_erpseriyeninumara(:TUR, :SERI) AS NUMARA"_s);
+    Sorgu q(m_erp, ErpDeyimleri::YeniNumara);
     q.bagla(u"TUR"_s, static_cast<int>(m_tur)).bagla(u"SERI"_s, seri);
     q.ac();
     return q.metin(u"NUMARA"_s);
@@ -61,7 +62,7 @@ QString VtErpBelge::yeniNumara(const QString &seri)
 void VtErpBelge::kosulluHesapla1()
 {
     try {
-        Sorgu q(m_erp, u"SELECT KOSULKODU FROM TBLCASABIT WHERE CARI_KOD = :CARI"_s);
+        Sorgu q(m_erp, ErpDeyimleri::CariKosulu);
         q.bagla(u"CARI"_s, yazi(m_baslik.cariKodu));
         q.ac();
         if (q.bosMu())
@@ -80,7 +81,7 @@ void VtErpBelge::kosulluHesapla2()
     if (m_baslik.kosulKodu.isEmpty())
         return;
     try {
-        Sorgu q(m_erp, u"SELECT ODEGUN FROM TBLKOSUL WHERE KOSULKODU = :KOSUL"_s);
+        Sorgu q(m_erp, ErpDeyimleri::KosulOdeGunu);
         q.bagla(u"KOSUL"_s, yazi(m_baslik.kosulKodu));
         q.ac();
         if (q.bosMu())
@@ -99,7 +100,7 @@ ErpKalem &VtErpBelge::kalemYeni(const QString &stokKodu)
     auto k = std::make_unique<ErpKalem>();
     k->stokKodu = stokKodu;
     try {
-        Sorgu q(m_erp, u"SELECT SATIS_FIAT1, KDV_ORANI FROM TBLSTSABIT WHERE STOK_KODU = :STOK"_s);
+        Sorgu q(m_erp, ErpDeyimleri::StokFiyati);
         q.bagla(u"STOK"_s, stokKodu);
         q.ac();
         if (q.bosMu())
@@ -108,8 +109,7 @@ ErpKalem &VtErpBelge::kalemYeni(const QString &stokKodu)
         k->kdvOrani = q.ondalik(u"KDV_ORANI"_s);
         if (m_kosullu && !m_kosulsuz) {
             // The stock's own condition row before the condition's general row.
-            Sorgu f(m_erp, u"SELECT FIYAT, CARPAN, ODEGUN FROM TBLKOSULFIYAT WHERE KOSULKODU = :KOSUL "
-                           u"AND STOK_KODU IN (:STOK, '') ORDER BY STOK_KODU DESC"_s);
+            Sorgu f(m_erp, ErpDeyimleri::KosulFiyati);
             f.bagla(u"KOSUL"_s, yazi(m_baslik.kosulKodu)).bagla(u"STOK"_s, stokKodu);
             f.ac();
             int odegun = m_kosulOdegun;
@@ -167,7 +167,7 @@ void VtErpBelge::kaydet()
     QString no = m_baslik.belgeNo;
     try {
         IslemKapsami islem(m_erp);
-        Sorgu c(m_erp, u"SELECT CARI_KOD FROM TBLCASABIT WHERE CARI_KOD = :CARI"_s);
+        Sorgu c(m_erp, ErpDeyimleri::CariVar);
         c.bagla(u"CARI"_s, yazi(m_baslik.cariKodu));
         c.ac();
         if (c.bosMu())
@@ -214,35 +214,8 @@ void VtErpBelge::yaz(const QString &no)
         kdv += satirKdv;
         net += m_baslik.kdvDahil ? tutar - satirKdv : tutar;
         ++sira;
-        Sorgu s(
-            m_erp,
-            siparis
-                ? u"INSERT INTO TBLSIPATRA (FISNO, STRA_SIPKONT, STHAR_FTIRSIP, STHAR_GCKOD, STHAR_HTUR, "
-                  u"SUBE_KODU, "
-                  u"DEPO_KODU, STOK_KODU, STHAR_CARIKOD, KOSULKODU, PLASIYER_KODU, STHAR_TARIH, "
-                  u"STHAR_TESTAR, "
-                  u"VADE_TARIHI, STHAR_ODEGUN, STHAR_GCMIK, STHAR_GCMIK2, STHAR_BF, STHAR_NF, STHAR_KDV, "
-                  u"STHAR_SATISK, "
-                  u"STHAR_SATISK2, STRA_SATISK3, STRA_SATISK4, STRA_SATISK5, STRA_SATISK6, STHAR_ACIKLAMA, "
-                  u"EKALAN1, "
-                  u"PROJE_KODU, F_YEDEK3, F_YEDEK4, F_YEDEK5) VALUES (:FISNO, :SIRA, '6', 'C', 'H', :SUBE, "
-                  u":DEPO, "
-                  u":STOK, :CARI, :KOSUL, :PLASIYER, :TARIH, :TESTAR, :VADE, :ODEGUN, :MIKTAR, :MIKTAR, :BF, "
-                  u":NF, "
-                  u":KDV, :ISK1, :ISK2, :ISK3, :ISK4, :ISK5, :ISK6, :CARI, :NOT, :PROJE, :D1, :D2, :D3)"_s
-                : u"INSERT INTO TBLSTHAR (FISNO, SIRA, STHAR_FTIRSIP, STHAR_GCKOD, STHAR_HTUR, SUBE_KODU, "
-                  u"DEPO_KODU, "
-                  u"STOK_KODU, STHAR_CARIKOD, STHAR_ACIKLAMA, PLASIYER_KODU, STHAR_TARIH, VADE_TARIHI, "
-                  u"STHAR_ODEGUN, "
-                  u"STHAR_GCMIK, STHAR_BF, STHAR_NF, STHAR_KDV, STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3, "
-                  u"STRA_SATISK4, STRA_SATISK5, STRA_SATISK6, STHAR_SIPNUM, STRA_SIPKONT, EKALAN, "
-                  u"PROJE_KODU, "
-                  u"F_YEDEK3, F_YEDEK4, F_YEDEK5) VALUES (:FISNO, :SIRA, '3', 'C', 'H', :SUBE, :DEPO, :STOK, "
-                  u":CARI, "
-                  u":CARI, :PLASIYER, :TARIH, :VADE, :ODEGUN, :MIKTAR, :BF, :NF, :KDV, :ISK1, :ISK2, :ISK3, "
-                  u":ISK4, "
-                  u":ISK5, :ISK6, :SIPNUM, :SIPKONT, :NOT, :PROJE, :D1, :D2, :D3)"_s,
-            ZamanAsimi::DogrudanKomut);
+        Sorgu s(m_erp, siparis ? ErpDeyimleri::SiparisKalemi : ErpDeyimleri::IrsaliyeKalemi,
+                ZamanAsimi::DogrudanKomut);
         s.bagla(u"FISNO"_s, no).bagla(u"SIRA"_s, sira).bagla(u"SUBE"_s, m_sube).bagla(u"DEPO"_s, k->depoKodu);
         s.bagla(u"STOK"_s, yazi(k->stokKodu)).bagla(u"CARI"_s, yazi(m_baslik.cariKodu));
         s.bagla(u"PLASIYER"_s, yazi(m_baslik.plasiyerKodu));
@@ -264,10 +237,7 @@ void VtErpBelge::yaz(const QString &no)
         s.calistir();
         if (!siparis && !k->siparisNo.isEmpty()) {
             // The delivered quantity of the order line this waybill line delivers.
-            Sorgu t(m_erp,
-                    u"UPDATE TBLSIPATRA SET FIRMA_DOVTUT = FIRMA_DOVTUT + :MIKTAR WHERE FISNO = :SIPNUM "
-                    u"AND STRA_SIPKONT = :SIPKONT AND STHAR_GCKOD = 'C' AND STHAR_FTIRSIP = '6'"_s,
-                    ZamanAsimi::DogrudanKomut);
+            Sorgu t(m_erp, ErpDeyimleri::TeslimEdilen, ZamanAsimi::DogrudanKomut);
             t.bagla(u"MIKTAR"_s, k->miktar)
                 .bagla(u"SIPNUM"_s, yazi(k->siparisNo))
                 .bagla(u"SIPKONT"_s, k->siparisKalemNo);
@@ -275,16 +245,8 @@ void VtErpBelge::yaz(const QString &no)
         }
     }
     const double genel = yuvarla(net + kdv + m_baslik.nakliyeTutar);
-    Sorgu h(
-        m_erp,
-        u"INSERT INTO "_s + (siparis ? u"TBLSIPAMAS"_s : u"TBLFATUIRS"_s) +
-            u" (FTIRSIP, FATIRS_NO, CARI_KODU, SUBE_KODU, ACIKLAMA, TARIH, EKTARIH1, EKTARIH2, EKTARIH3, "
-            u"EKTARIH4, EKTARIH5, KDV_DAHILMI, PLASIYER_KODU, PROJE_KODU, KOSULKODU, FIRMA_BAYRAK, "
-            u"FATKALEM_ADEDI, BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM, KAYITYAPANKUL"_s +
-            (siparis ? u", NAKLIYE_TUTAR"_s : u", FAT_ALTM1"_s) +
-            u") VALUES (:FTIRSIP, :NO, :CARI, :SUBE, :ACIKLAMA, :TARIH, :T1, :T2, :T3, :T4, :T5, :KDVDAHIL, "
-            u":PLASIYER, :PROJE, :KOSUL, :BAYRAK, :ADET, :BRUT, :ISKONTO, :KDV, :GENEL, :KULLANICI, :NAKLIYE)"_s,
-        ZamanAsimi::DogrudanKomut);
+    Sorgu h(m_erp, siparis ? ErpDeyimleri::SiparisBasligi : ErpDeyimleri::IrsaliyeBasligi,
+            ZamanAsimi::DogrudanKomut);
     h.bagla(u"FTIRSIP"_s, ftirsip)
         .bagla(u"NO"_s, no)
         .bagla(u"CARI"_s, yazi(m_baslik.cariKodu))
@@ -305,15 +267,7 @@ void VtErpBelge::yaz(const QString &no)
 
 void VtErpBelge::notlariYaz(const QString &fkod, const QString &no)
 {
-    QString alanlar, degerler;
-    for (int i = 1; i <= 14; ++i) {
-        alanlar += u", ACIK%1"_s.arg(i);
-        degerler += u", :ACIK%1"_s.arg(i);
-    }
-    Sorgu n(m_erp,
-            u"INSERT INTO TBLFATUEK (FKOD, FATIRSNO, CKOD, SUBE_KODU"_s + alanlar +
-                u") VALUES (:FKOD, :NO, :CARI, :SUBE"_s + degerler + u")"_s,
-            ZamanAsimi::DogrudanKomut);
+    Sorgu n(m_erp, ErpDeyimleri::Notlar, ZamanAsimi::DogrudanKomut);
     n.bagla(u"FKOD"_s, fkod)
         .bagla(u"NO"_s, no)
         .bagla(u"CARI"_s, yazi(m_baslik.cariKodu))

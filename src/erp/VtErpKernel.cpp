@@ -2,6 +2,7 @@
 
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
+#include "erp/ErpDeyimleri.h"
 #include "erp/ErpHatasi.h"
 #include "erp/VtErpBasim.h"
 #include "erp/VtErpBelge.h"
@@ -18,7 +19,7 @@ public:
     void ac(const QString &sql) override
     {
         try {
-            m_sorgu = std::make_unique<Sorgu>(m_erp, sql);
+            m_sorgu = std::make_unique<Sorgu>(m_erp, ErpDeyimleri::ErpSorgusu, sql);
             m_sorgu->ac();
         } catch (const QivHata &h) {
             m_sorgu.reset();
@@ -39,7 +40,7 @@ public:
     int calistir(const QString &sql) override
     {
         try {
-            Sorgu q(m_erp, sql);
+            Sorgu q(m_erp, ErpDeyimleri::ErpSorgusu, sql);
             return q.calistir();
         } catch (const QivHata &h) {
             throw ErpHatasi(h.mesaj());
@@ -105,7 +106,7 @@ std::unique_ptr<ErpSirket> VtErpKernel::sirketAc(int vtTuru, const QString &sirk
         throw ErpHatasi(u"Netsis kullanıcı adı boş."_s);
     bool dogru = false;
     try {
-        Sorgu q(m_erp, u"SELECT dbo.af_erpkullanicidogru(:KULLANICI, :SIFRE) AS DOGRU"_s);
+        Sorgu q(m_erp, ErpDeyimleri::KullaniciDogru);
         q.bagla(u"KULLANICI"_s, kullanici).bagla(u"SIFRE"_s, sifre);
         q.ac();
         dogru = q.mantiksal(u"DOGRU"_s);

@@ -3,6 +3,7 @@
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
+#include "messages/MesajDeyimleri.h"
 #include "messages/TfrmBildirim.h"
 #include "session/TProgramUser.h"
 #include "ui/Mesajlar.h"
@@ -32,9 +33,7 @@ QString MesajServisi::musteriId() const
 
 std::optional<MesajServisi::Mesaj> MesajServisi::MesajGetir(Kaynak kaynak) const
 {
-    Sorgu q(m_baglanti, kaynak == Kaynak::Reklam2
-                            ? u"EXEC ap_GetMessage2 :PLAKODU,:CARIKOD,:TERMINALNO"_s
-                            : u"EXEC ap_GetMessage :PLAKODU,:CARIKOD,:TERMINALNO,:YERI"_s);
+    Sorgu q(m_baglanti, kaynak == Kaynak::Reklam2 ? MesajDeyimleri::Mesaj2 : MesajDeyimleri::Mesaj);
     q.bagla(u"PLAKODU"_s, plaKodu());
     q.bagla(u"CARIKOD"_s, cariKod());
     q.bagla(u"TERMINALNO"_s, static_cast<int>(m_kullanici.TerninalNo));
@@ -86,27 +85,18 @@ void MesajServisi::AcilisMesajiGoster(QWidget *parent)
 
 void MesajServisi::GosterimKaydet(int inckeyno, const QString &islem)
 {
-    Sorgu q(m_baglanti, QString());
-    if (islem == QLatin1String("INSERT")) {
-        q.setMetin(u"insert into tb_reklamdetay(reklam_id,terminal_no,musteri_id) "
-                   "values(:reklam_id,:terminal_no,:musteri_id)"_s);
-        q.bagla(u"reklam_id"_s, inckeyno);
-        q.bagla(u"terminal_no"_s, static_cast<int>(m_kullanici.TerninalNo));
-        q.bagla(u"musteri_id"_s, musteriId());
-    } else {
-        q.setMetin(
-            u"UPDATE TB_REKLAMDETAY SET GOSTERIM_ZAMANI = CURRENT_TIMESTAMP WHERE REKLAM_ID=:REKLAM_ID "
-            "AND TERMINAL_NO=:TERMINAL_NO AND MUSTERI_ID=:MUSTERI_ID"_s);
-        q.bagla(u"REKLAM_ID"_s, inckeyno);
-        q.bagla(u"TERMINAL_NO"_s, static_cast<int>(m_kullanici.TerninalNo));
-        q.bagla(u"MUSTERI_ID"_s, musteriId());
-    }
+    // Both statements take the same place-holders (names bind regardless of case).
+    Sorgu q(m_baglanti, islem == QLatin1String("INSERT") ? MesajDeyimleri::GosterimEkle
+                                                         : MesajDeyimleri::GosterimGuncelle);
+    q.bagla(u"reklam_id"_s, inckeyno);
+    q.bagla(u"terminal_no"_s, static_cast<int>(m_kullanici.TerninalNo));
+    q.bagla(u"musteri_id"_s, musteriId());
     q.calistirTekSatir();
 }
 
 QList<MesajServisi::YuruyenYazi> MesajServisi::YuruyenYazilariGetir() const
 {
-    Sorgu q(m_baglanti, u"EXEC ap_GetYuruyenYazi :PLAKODU,:CARIKOD"_s);
+    Sorgu q(m_baglanti, MesajDeyimleri::YuruyenYazi);
     q.bagla(u"PLAKODU"_s, plaKodu());
     q.bagla(u"CARIKOD"_s, cariKod());
     q.ac();

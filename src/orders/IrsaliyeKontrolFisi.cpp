@@ -3,6 +3,7 @@
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "erp/ErpHatasi.h"
+#include "orders/SiparisDeyimleri.h"
 #include "ui/Mesajlar.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -18,19 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The statements are written as the ERP's SQL Server runs them; the reference ERP on PostgreSQL has no dbo
-// schema for its tables, no table hints, and joins texts with ||.
-QString erpMetni(const Baglanti &erp, QString metin)
-{
-    if (erp.lehce().kind() == SqlDialect::Kind::SqlServer)
-        return metin;
-    metin.replace(u" WITH(NOLOCK)"_s, QString());
-    metin.replace(u"dbo."_s, QString());
-    metin.replace(u"ISNULL("_s, u"COALESCE("_s);
-    metin.replace(u" + ' / ' + "_s, u" || ' / ' || "_s);
-    return metin;
-}
-
 QString e(const QString &s)
 {
     return s.toHtmlEscaped();
@@ -38,29 +26,18 @@ QString e(const QString &s)
 
 } // namespace
 
+QString IrsaliyeKontrolFisi::erpMetni(const Deyim &deyim) const
+{
+    return SiparisDeyimleri::ErpMetni(m_erp.lehce(), deyim.metin);
+}
+
 IrsaliyeKontrolFisi::IrsaliyeKontrolFisi(Baglanti &erp, QString yazdiran)
     : m_erp(erp), m_yazdiran(std::move(yazdiran))
 {}
 
 bool IrsaliyeKontrolFisi::oku(const QString &irsaliyeNo, const QString &cariKodu)
 {
-    Sorgu b(
-        m_erp,
-        erpMetni(m_erp,
-                 u"SELECT     dbo.TBLFATUIRS.FATIRS_NO, dbo.TBLFATUIRS.CARI_KODU, dbo.TBLFATUIRS.TARIH, "
-                 u"dbo.TBLFATUIRS.KDV, \n                      dbo.TBLFATUIRS.GENELTOPLAM, "
-                 u"dbo.TBLCASABIT.CARI_ISIM, ISNULL(dbo.TBLCASABIT.CARI_ILCE, '') + ' / ' + "
-                 u"ISNULL(dbo.TBLCASABIT.CARI_IL, '') AS CARI_ILILCE, \n                      "
-                 u"dbo.TBLCASABIT.CARI_ADRES, dbo.TBLCASABIT.CARI_TEL, dbo.TBLFATUIRS.PLASIYER_KODU, "
-                 u"dbo.TBLFATUEK.ACIK4, dbo.TBLFATUEK.ACIK8, \n                      dbo.TBLFATUEK.ACIK9, "
-                 u"dbo.TBLFATUEK.ACIK10\nFROM         dbo.TBLFATUIRS WITH(NOLOCK) LEFT OUTER JOIN\n        "
-                 u"              dbo.TBLFATUEK WITH(NOLOCK) ON dbo.TBLFATUIRS.FTIRSIP = dbo.TBLFATUEK.FKOD "
-                 u"AND dbo.TBLFATUIRS.CARI_KODU = dbo.TBLFATUEK.CKOD AND \n                      "
-                 u"dbo.TBLFATUIRS.FATIRS_NO = dbo.TBLFATUEK.FATIRSNO LEFT OUTER JOIN\n                     "
-                 u" dbo.TBLCASABIT WITH(NOLOCK) ON dbo.TBLFATUIRS.CARI_KODU = "
-                 u"dbo.TBLCASABIT.CARI_KOD\nWHERE     (dbo.TBLFATUIRS.FTIRSIP = '3') AND "
-                 u"FATIRS_NO=:FATIRS_NO AND CARI_KODU=:CARI_KODU"_s),
-        60);
+    Sorgu b(m_erp, SiparisDeyimleri::FisBasligi, erpMetni(SiparisDeyimleri::FisBasligi), 60);
     b.bagla(u"FATIRS_NO"_s, irsaliyeNo).bagla(u"CARI_KODU"_s, cariKodu);
     b.ac();
     if (b.bosMu())
@@ -80,20 +57,7 @@ bool IrsaliyeKontrolFisi::oku(const QString &irsaliyeNo, const QString &cariKodu
     m_acik9 = b.metin(u"ACIK9"_s);
     m_acik10 = b.metin(u"ACIK10"_s);
 
-    Sorgu k(m_erp,
-            erpMetni(
-                m_erp,
-                u"SELECT     dbo.TBLSTSABIT.STOK_KODU, dbo.TBLSTSABIT.URETICI_KODU, dbo.TBLSTSABIT.STOK_ADI, "
-                u"dbo.TBLSTSABIT.GRUP_KODU AS MARKA, dbo.TBLSTHAR.STHAR_GCMIK, \n                      "
-                u"KULL1S AS RAF_KODU, TBLSTHAR.EKALAN AS SATIRNOT, DEPO1+STHAR_GCMIK  AS BAKIYE\nFROM     "
-                u"    dbo.TBLSTSABIT LEFT OUTER JOIN\n                      dbo.TBLSTHAR ON "
-                u"dbo.TBLSTSABIT.STOK_KODU = dbo.TBLSTHAR.STOK_KODU LEFT OUTER JOIN\n                     "
-                u" dbo.TBLSTSABITEK ON dbo.TBLSTSABIT.STOK_KODU = dbo.TBLSTSABITEK.STOK_KODU LEFT OUTER "
-                u"JOIN\n                      dbo.QIV_VW_STOKBAKIYE ON dbo.TBLSTSABIT.STOK_KODU = "
-                u"dbo.QIV_VW_STOKBAKIYE.STOK_KODU\nWHERE   (dbo.TBLSTHAR.STHAR_HTUR = 'H') AND "
-                u"(STHAR_GCKOD='C') AND  FISNO=:FISNO AND STHAR_CARIKOD=:STHAR_CARIKOD\nORDER BY "
-                u"KULL1S,STOK_KODU "_s),
-            60);
+    Sorgu k(m_erp, SiparisDeyimleri::FisSatirlari, erpMetni(SiparisDeyimleri::FisSatirlari), 60);
     k.bagla(u"FISNO"_s, irsaliyeNo).bagla(u"STHAR_CARIKOD"_s, cariKodu);
     k.ac();
     m_satirlar.clear();
@@ -110,11 +74,7 @@ bool IrsaliyeKontrolFisi::oku(const QString &irsaliyeNo, const QString &cariKodu
         m_satirlar.append(s);
     }
 
-    Sorgu n(
-        m_erp,
-        erpMetni(m_erp,
-                 u"SELECT STHAR_SIPNUM FROM TBLSTHAR WITH(NOLOCK) WHERE STHAR_FTIRSIP='3'  AND  FISNO=:FISNO "
-                 u"AND STHAR_CARIKOD=:STHAR_CARIKOD GROUP BY STHAR_SIPNUM ORDER BY STHAR_SIPNUM "_s));
+    Sorgu n(m_erp, SiparisDeyimleri::FisSiparisleri, erpMetni(SiparisDeyimleri::FisSiparisleri));
     n.bagla(u"FISNO"_s, irsaliyeNo).bagla(u"STHAR_CARIKOD"_s, cariKodu);
     n.ac();
     m_siparisNumaralari.clear();
@@ -125,7 +85,7 @@ bool IrsaliyeKontrolFisi::oku(const QString &irsaliyeNo, const QString &cariKodu
     }
     m_siparisTarihi.clear();
     if (!son.isEmpty()) {
-        Sorgu t(m_erp, u"SELECT TARIH FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :ENTEGRENO"_s);
+        Sorgu t(m_erp, SiparisDeyimleri::SiparisTarihi);
         t.bagla(u"ENTEGRENO"_s, son);
         t.ac();
         if (!t.bosMu())

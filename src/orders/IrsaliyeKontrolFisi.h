@@ -6,6 +6,7 @@
 
 class Baglanti;
 class QPagedPaintDevice;
+struct Deyim;
 
 // The control sheet of a saved sales waybill ("S İ P A R İ Ş  K O N T R O L  F İ Ş İ"): the customer, the
 // orders the waybill delivers and one row per line with shelf and balance, read from the ERP tables and
@@ -37,6 +38,8 @@ public:
 
 private:
     void ciz(QPagedPaintDevice &aygit) const;
+    // The ERP statement in the form of the ERP connection's server.
+    QString erpMetni(const Deyim &deyim) const;
 
     Baglanti &m_erp;
     QString m_yazdiran;

@@ -1,6 +1,7 @@
 #include "orders/IrsaliyeModeli.h"
 
 #include "ui/BicimDeseni.h"
+#include "ui/BicimRolleri.h"
 
 using namespace Qt::StringLiterals;
 
@@ -156,8 +157,11 @@ QVariant IrsaliyeModeli::data(const QModelIndex &index, int role) const
 
 QVariant IrsaliyeModeli::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= kolonlar().size())
+    if (orientation != Qt::Horizontal || section < 0 || section >= kolonlar().size())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return kolonlar().at(section).baslik;
+    if (role == Qt::DisplayRole)
+        return kolonlar().at(section).baslik;
+    if (role == BicimRolleri::KolonAdi)
+        return u"grdKalem"_s + kolonlar().at(section).alan;
+    return {};
 }

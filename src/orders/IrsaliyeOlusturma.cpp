@@ -9,6 +9,7 @@
 #include "erp/ErpIslemleri.h"
 #include "orders/IrsaliyeKontrolFisi.h"
 #include "orders/SiparisAktarimi.h"
+#include "orders/SiparisDeyimleri.h"
 #include "session/TOturum.h"
 #include "session/TProgramUser.h"
 
@@ -32,39 +33,8 @@ enum class Kaynak
 
 QString acikSatirlarMetni(Kaynak kaynak)
 {
-    const bool bakiye = kaynak == Kaynak::BakiyeIslem;
-    const QString stoklar = bakiye ? u"VW_LISTE"_s : u"QIV_VW_STOKSABIT"_s;
-    QString m =
-        bakiye ? u"SELECT TB_SIPARISBAKIYEISLEM.INC_KEY_NO,TBLSIPATRA.*,"_s : u"SELECT TBLSIPATRA.*,"_s;
-    m += u"(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,"_s;
-    m += bakiye ? u"VW_LISTE.STOK_ADI"_s : u"STOK_ADI"_s;
-    m += u",FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE "
-         u"ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS "
-         u"KESILECEKMIK,TBLSIPAMAS.FATIRS_NO,TBLSIPAMAS.CARI_KODU,(STHAR_GCMIK-FIRMA_DOVTUT) AS "
-         u"KALANMIK,((STHAR_GCMIK-FIRMA_DOVTUT) * STHAR_NF) AS NETTUTAR,STOK_BAKIYE AS BAKIYE FROM "
-         u"TBLSIPAMAS,"_s;
-    m += stoklar + u",TBLSIPATRA"_s + (bakiye ? u",TB_SIPARISBAKIYEISLEM  WHERE "_s : u" WHERE "_s);
-    m += kaynak == Kaynak::SiparisNo ? u"(TBLSIPATRA.SUBE_KODU =:SUBE_KODU)"_s
-                                     : u"(TBLSIPATRA.SUBE_KODU = :SUBE_KODU)"_s;
-    m += u" AND (STHAR_HTUR = 'H') AND (COALESCE(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y')"_s;
-    if (kaynak != Kaynak::SiparisNo)
-        m += u" AND (TBLSIPAMAS.CARI_KODU = :CKOD1)"_s;
-    m += u" AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = "_s +
-         stoklar + u".STOK_KODU)"_s;
-    if (bakiye)
-        m += u" AND (TBLSIPAMAS.CARI_KODU = TB_SIPARISBAKIYEISLEM.CARI_KOD) AND (TBLSIPATRA.STOK_KODU =  "
-             u"TB_SIPARISBAKIYEISLEM.STOK_KODU) AND (TBLSIPATRA.FISNO = "
-             u"TB_SIPARISBAKIYEISLEM.SIPARIS_NO) AND (DURUM = 'A') AND (ISLEM = 'SEVK')"_s;
-    m += u" AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> "
-         u"FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF "
-         u"<> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = "
-         u"TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND "
-         u"(TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( COALESCE(TBLSIPATRA.C_YEDEK6,  '' "
-         u") <> 'P')"_s;
-    m +=
-        kaynak == Kaynak::SiparisNo ? u" AND (TBLSIPATRA.FISNO=:FISNO)"_s : u" AND (STHAR_CARIKOD= :CKOD2)"_s;
-    m += u" ORDER BY TBLSIPATRA.STHAR_TARIH DESC,TBLSIPATRA.INCKEYNO DESC"_s;
-    return m;
+    return SiparisDeyimleri::IrsaliyeAcikSatirlari(kaynak == Kaynak::SiparisNo,
+                                                   kaynak == Kaynak::BakiyeIslem);
 }
 
 IrsaliyeKalemi kalemOku(const Sorgu &q, bool bakiye)
@@ -159,9 +129,8 @@ void IrsaliyeOlusturma::erpAc() const
 
 QStringList IrsaliyeOlusturma::Subeler() const
 {
-    Sorgu q(m_ortam.sirket, m_ortam.ayarlar.IsCokluSube
-                                ? u"SELECT SUBE_KODU FROM TB_SUBELER GROUP BY SUBE_KODU ORDER BY SUBE_KODU"_s
-                                : u"SELECT SUBE_KODU FROM TB_AYARLAR"_s);
+    Sorgu q(m_ortam.sirket,
+            m_ortam.ayarlar.IsCokluSube ? SiparisDeyimleri::SiraliSubeler : SiparisDeyimleri::AyarlarSubesi);
     q.ac();
     QStringList subeler;
     for (; !q.sonMu(); q.sonraki())
@@ -171,8 +140,7 @@ QStringList IrsaliyeOlusturma::Subeler() const
 
 QString IrsaliyeOlusturma::SiparisCarisi(const QString &siparisNo) const
 {
-    Sorgu q(m_ortam.sirket,
-            u"SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO AND FTIRSIP='6'"_s);
+    Sorgu q(m_ortam.sirket, SiparisDeyimleri::SiparisCarisi);
     q.bagla(u"BELGENO"_s, siparisNo);
     q.ac();
     return q.bosMu() ? QString() : q.metin(u"CARI_KODU"_s);
@@ -183,13 +151,7 @@ bool IrsaliyeOlusturma::CariYukle(const QString &cariKodu)
     m_isKosul = false;
     m_plasiyerKodu.clear();
     const bool sqlServer = m_ortam.sirket.lehce().kind() == SqlDialect::Kind::SqlServer;
-    Sorgu q(
-        m_ortam.sirket,
-        sqlServer
-            ? u"SELECT CAST((CASE WHEN ISNULL(TB_CARISABIT.KOSUL_KODU,'') = '' THEN 0 ELSE 1 END) AS BIT) "
-              u"AS ISKOSUL,CARI_KOD,PLASIYER_KODU FROM TB_CARISABIT WHERE CARI_KOD =:CARI_KOD"_s
-            : u"SELECT (COALESCE(TB_CARISABIT.KOSUL_KODU,'') <> '') AS ISKOSUL,CARI_KOD,PLASIYER_KODU FROM "
-              u"TB_CARISABIT WHERE CARI_KOD =:CARI_KOD"_s);
+    Sorgu q(m_ortam.sirket, sqlServer ? SiparisDeyimleri::CariKosuluSqlServer : SiparisDeyimleri::CariKosulu);
     q.bagla(u"CARI_KOD"_s, cariKodu);
     q.ac();
     if (q.bosMu())
@@ -227,7 +189,7 @@ IrsaliyeOlusturma::Sonuc IrsaliyeOlusturma::FetchOpenOrderLines(const Girdi &g)
     if (!sirkette)
         erpAc();
     Baglanti &db = sirkette ? m_ortam.sirket : m_ortam.erp;
-    Sorgu q(db, acikSatirlarMetni(kaynak));
+    Sorgu q(db, SiparisDeyimleri::IrsaliyeAcikSatirlar, acikSatirlarMetni(kaynak));
     q.bagla(u"SUBE_KODU"_s, sube);
     if (kaynak == Kaynak::SiparisNo)
         q.bagla(u"FISNO"_s, g.siparisNo);
@@ -245,10 +207,7 @@ IrsaliyeOlusturma::Sonuc IrsaliyeOlusturma::FetchOpenOrderLines(const Girdi &g)
 
 void IrsaliyeOlusturma::notlariOku(Baglanti &db, const IrsaliyeKalemi &ilk)
 {
-    Sorgu q(
-        db,
-        u"SELECT ACIK1,ACIK2,ACIK3,ACIK4,ACIK5,ACIK6,ACIK7,ACIK8,ACIK9,ACIK10,ACIK11,ACIK12,ACIK13,ACIK14 "
-        u"FROM TBLFATUEK WHERE FATIRSNO=:FATIRSNO AND CKOD=:CKOD AND FKOD = '6'"_s);
+    Sorgu q(db, SiparisDeyimleri::BelgeNotlari);
     q.bagla(u"FATIRSNO"_s, ilk.fisNo).bagla(u"CKOD"_s, ilk.cariKodu);
     q.ac();
     m_notlarVar = !q.bosMu();
@@ -278,10 +237,7 @@ QString IrsaliyeOlusturma::SecimMetni(double tutar)
 void IrsaliyeOlusturma::kalanlariDenetle(const QList<const IrsaliyeKalemi *> &teslim) const
 {
     for (const IrsaliyeKalemi *k : teslim) {
-        Sorgu q(
-            m_ortam.erp,
-            u"SELECT (STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK FROM TBLSIPATRA WHERE INCKEYNO = :INCKEYNO AND "
-            u"STHAR_HTUR = 'H'"_s);
+        Sorgu q(m_ortam.erp, SiparisDeyimleri::KalanMiktar);
         q.bagla(u"INCKEYNO"_s, k->inckeyno);
         q.ac();
         const double kalan = q.bosMu() ? 0 : q.ondalik(u"KALANMIK"_s);
@@ -306,25 +262,22 @@ void IrsaliyeOlusturma::geciciSatirSil(const IrsaliyeKalemi &k) const
     const bool psql = db.veritabani().driverName() == u"QPSQL";
     try {
         if (psql)
-            Sorgu(db, u"SAVEPOINT irsaliye_gecici"_s).calistir();
-        Sorgu s(db, u"delete from tb_siparis_temp where siparis_no=:siparis_no and stok_kodu=:stok_kodu"_s);
+            Sorgu(db, SiparisDeyimleri::GeciciKayitNoktasi).calistir();
+        Sorgu s(db, SiparisDeyimleri::GeciciSatirSil);
         s.bagla(u"siparis_no"_s, siparisNo).bagla(u"stok_kodu"_s, k.stokKodu);
         s.calistir();
         if (psql)
-            Sorgu(db, u"RELEASE SAVEPOINT irsaliye_gecici"_s).calistir();
+            Sorgu(db, SiparisDeyimleri::GeciciKayitNoktasiBirak).calistir();
     } catch (const QivHata &) {
         if (psql)
-            Sorgu(db, u"ROLLBACK TO SAVEPOINT irsaliye_gecici"_s).calistir();
+            Sorgu(db, SiparisDeyimleri::GeciciKayitNoktasinaDon).calistir();
     }
 }
 
 void IrsaliyeOlusturma::bakiyeIslemKapat(const IrsaliyeKalemi &k) const
 {
     // Only an open operation is closed; one closed meanwhile stops the waybill.
-    Sorgu s(
-        m_ortam.sirket,
-        u"UPDATE tb_siparisbakiyeislem\n   SET durum ='K'\n      ,kapatan_kullanici = :kapatan_kullanici\n "
-        u"     ,kapatma_tarihi    = CURRENT_TIMESTAMP\n WHERE inc_key_no=:inc_key_no AND durum = 'A'"_s);
+    Sorgu s(m_ortam.sirket, SiparisDeyimleri::BakiyeIslemiKapat);
     s.bagla(u"kapatan_kullanici"_s, yazi(m_ortam.kullanici.PlasiyerKodu))
         .bagla(u"inc_key_no"_s, k.bakiyeIslemNo);
     if (s.calistir() != 1)

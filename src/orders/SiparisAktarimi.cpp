@@ -7,6 +7,7 @@
 #include "db/TDataListeModul.h"
 #include "erp/ErpHatasi.h"
 #include "erp/ErpIslemleri.h"
+#include "orders/SiparisDeyimleri.h"
 #include "session/TOturum.h"
 #include "session/TProgramUser.h"
 
@@ -37,15 +38,7 @@ struct SiparisKalemi
 
 SiparisBasligi basligiOku(Baglanti &db, int siparisNo)
 {
-    Sorgu q(
-        db,
-        u"SELECT s.siparis_no, s.cari_kodu, s.kayit_carikodu, s.plasiyermi, s.plasiyer_kodu, s.siparis_not, "
-        u"s.sevktipi, s.sevkfirma, s.depo_kodu, s.isnakliye, s.nakliye_tutar, s.muhasebe_onay, "
-        u"c.plasiyer_kodu AS kart_plasiyer_kodu, COALESCE(c.caricarpan, 1) AS caricarpan, "
-        u"CASE WHEN COALESCE(c.kosul_kodu, '') = '' THEN 0 ELSE 1 END AS iskosul "
-        u"FROM tb_siparis s LEFT JOIN tb_carisabit c "
-        u"ON c.cari_kod = COALESCE(NULLIF(s.kayit_carikodu, ''), s.cari_kodu) "
-        u"WHERE s.siparis_no = :siparis_no"_s);
+    Sorgu q(db, SiparisDeyimleri::AktarimBasligi);
     q.bagla(u"siparis_no"_s, siparisNo);
     q.ac();
     SiparisBasligi b;
@@ -72,10 +65,7 @@ SiparisBasligi basligiOku(Baglanti &db, int siparisNo)
 
 std::vector<SiparisKalemi> kalemleriOku(Baglanti &db, int siparisNo)
 {
-    Sorgu q(
-        db,
-        u"SELECT d.stok_kodu, d.miktar, d.brutfiyat, d.kdv_orani, d.isk1, d.isk2, d.isk3, d.isk4, d.isk5, "
-        u"d.isk6, d.sp_not FROM tb_siparisdetay d WHERE d.siparis_no = :siparis_no ORDER BY d.inckeyno"_s);
+    Sorgu q(db, SiparisDeyimleri::AktarimKalemleri);
     q.bagla(u"siparis_no"_s, siparisNo);
     q.ac();
     std::vector<SiparisKalemi> kalemler;
@@ -204,8 +194,7 @@ bool IsConditionPricingOn(ErpSirket &sirket, int subeKodu, bool isKosul)
 {
     // The branch goes into the text only as a formatted integer.
     auto q = sirket.yeniSorgu();
-    q->ac(u"SELECT COALESCE(C_YEDEK16,'H') as C_YEDEK16 FROM TBLSFATUPRM WHERE SUBE_KODU ="_s +
-          QString::number(subeKodu));
+    q->ac(SiparisDeyimleri::KosulluFiyat.toString().arg(subeKodu));
     return q->alan(u"C_YEDEK16"_s) == u"E" && isKosul;
 }
 
@@ -266,10 +255,7 @@ SiparisAktarimi::Sonuc SiparisAktarimi::TransferOrderToErp(SiparisAktarimiGirdis
     IslemKapsami islem(m_ortam.sirket);
     const bool sqlServer = m_ortam.sirket.lehce().kind() == SqlDialect::Kind::SqlServer;
     Sorgu bekleyen(m_ortam.sirket,
-                   sqlServer ? u"select siparis_no, sube_kodu from tb_siparis WITH (UPDLOCK, HOLDLOCK) "
-                               u"where onaylanmis='H' and siparis_no=:siparis_no"_s
-                             : u"select siparis_no, sube_kodu from tb_siparis where onaylanmis='H' "
-                               u"and siparis_no=:siparis_no FOR UPDATE"_s);
+                   sqlServer ? SiparisDeyimleri::BekleyenSqlServer : SiparisDeyimleri::Bekleyen);
     bekleyen.bagla(u"siparis_no"_s, g.siparisNo);
     bekleyen.ac();
     if (bekleyen.bosMu()) {
@@ -319,11 +305,7 @@ SiparisAktarimi::Sonuc SiparisAktarimi::TransferOrderToErp(SiparisAktarimiGirdis
     try {
         if (m_ortam.belgeKaydedildi && oncekiBelge.isEmpty())
             m_ortam.belgeKaydedildi();
-        Sorgu guncelle(m_ortam.sirket,
-                       u"UPDATE \n  tb_siparis  \nSET \n  siparis_yanit = :siparis_yanit,\n"
-                       u"  onaylanmis = :onaylanmis,\n  onay_tarih = CURRENT_TIMESTAMP,\n"
-                       u"  aktaran = :aktaran,\n  entegre = :entegre,\n  entegre_no = :entegre_no\n"
-                       u"WHERE \n  siparis_no = :siparis_no\n  AND onaylanmis = 'H'"_s);
+        Sorgu guncelle(m_ortam.sirket, SiparisDeyimleri::AktarildiYaz);
         guncelle.bagla(u"siparis_yanit"_s, yazi(g.cevap))
             .bagla(u"onaylanmis"_s, u"E"_s)
             .bagla(u"aktaran"_s, yazi(m_ortam.kullanici.KullaniciKodu))

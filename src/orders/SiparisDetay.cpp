@@ -3,30 +3,13 @@
 #include "db/Baglanti.h"
 #include "db/IslemKapsami.h"
 #include "db/Sorgu.h"
+#include "orders/SiparisDeyimleri.h"
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The header query, written for both servers (COALESCE, a 0/1 condition flag, an explicit join).
-const QString baslikSorgusu =
-    u"select CASE WHEN COALESCE(tb_carisabit.kosul_kodu,'') = '' THEN 0 ELSE 1 END AS iskosul,"
-    u"siparis_no,cari_kodu,cari_isim,tarih,plasiyermi,tb_siparis.plasiyer_kodu,muhasebe_onay,"
-    u"tb_siparis.kosul_kodu,isnakliye,"
-    u"  tb_carisabit.plasiyer_kodu as kart_plasiyer_kodu,siparis_not,brut_toplam,tb_siparis.iskonto,"
-    u"caricarpan,sube_kodu,depo_kodu,nakliye_tutar,"
-    u"  (tb_siparis.iskonto-genel_isk1t-genel_isk2t-genel_isk3t) as satir_isk,"
-    u"(brut_toplam-tb_siparis.iskonto) as aratoplam,"
-    u"  kdv,genel_toplam,vade,genel_isk1t,genel_isk2t,genel_isk3t,genel_isk1o,genel_isk2o"
-    u"  ,genel_isk3o,kayit_carikodu,sevktipi,sevkfirma,onaylanmis"
-    u" from tb_siparis join tb_carisabit on tb_siparis.cari_kodu=tb_carisabit.cari_kod"
-    u" where siparis_no=:siparis_no"_s;
-
-// L, the product of the six line discounts, as statement text over the line's columns.
-const QString satirCarpani =
-    u"(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)"_s;
 
 // Amounts are kept with four decimals in the header; the general discounts are read back so.
 // A user code is never written as NULL (an installation without one records an empty code).
@@ -54,7 +37,7 @@ bool SiparisDetay::LoadOrder()
 
 void SiparisDetay::BaslikOku()
 {
-    Sorgu q(m_baglanti, baslikSorgusu);
+    Sorgu q(m_baglanti, SiparisDeyimleri::Baslik);
     q.bagla(u"siparis_no"_s, m_siparisNo);
     q.ac();
     m_baslikVar = !q.bosMu();
@@ -98,7 +81,7 @@ void SiparisDetay::BaslikOku()
 
 void SiparisDetay::KalemleriOku()
 {
-    Sorgu q(m_baglanti, u"EXEC ap_SiparisDetayKalem :siparis_no "_s);
+    Sorgu q(m_baglanti, SiparisDeyimleri::Kalemler);
     q.bagla(u"siparis_no"_s, m_siparisNo);
     q.ac();
     QList<Kalem> kalemler;
@@ -131,9 +114,7 @@ void SiparisDetay::KalemleriOku()
 
 SiparisDetay::Bakiye SiparisDetay::LoadCustomerBalance() const
 {
-    Sorgu q(m_baglanti, u"SELECT case when sum(borc)>0 then sum(borc) else 0 end TBORC "
-                        u",case when sum(alacak)>0 then sum(alacak) else 0 end TALACAK "
-                        u" from tblcahar where cari_kod=:cari_kod"_s);
+    Sorgu q(m_baglanti, SiparisDeyimleri::CariBakiye);
     q.bagla(u"cari_kod"_s, m_baslik.kayitCariKodu);
     q.ac();
     Bakiye b;
@@ -164,11 +145,8 @@ std::optional<QString> SiparisDetay::RateOrderMargin() const
 {
     // A server that binds sessions keeps the purchase prices to itself and gives the totals through
     // its procedure.
-    Sorgu q(m_baglanti, m_baglanti.oturumaBagli()
-                            ? u"EXEC ap_SiparisMaliyet :siparis_no"_s
-                            : u"select sum(netfiyat*miktar) nettoplam,sum(alis_fiat1*miktar) as alistoplam "
-                              u"from tb_siparisdetay,tb_stoksabit where siparis_no=:siparis_no "
-                              u"   and tb_siparisdetay.stok_kodu=tb_stoksabit.stok_kodu"_s);
+    Sorgu q(m_baglanti,
+            m_baglanti.oturumaBagli() ? SiparisDeyimleri::SiparisMaliyet : SiparisDeyimleri::Maliyet);
     q.bagla(u"siparis_no"_s, m_siparisNo);
     q.ac();
     if (q.bosMu() || q.bosDegerMi(u"nettoplam"_s))
@@ -189,13 +167,7 @@ void SiparisDetay::RecalculateOrderTotals()
 {
     const double g1 = m_baslik.genelIskO[0], g2 = m_baslik.genelIskO[1], g3 = m_baslik.genelIskO[2];
     // The factor is bound, never written into the statement.
-    Sorgu q(m_baglanti,
-            u"SELECT COALESCE(sum(brutfiyat*miktar),0) as bruttutar,"
-            u"COALESCE(sum(miktar * brutfiyat * (1-CAST(:F AS double precision)*%1)),0) as iskonto,"
-            u"COALESCE(sum(miktar * brutfiyat * CAST(:F AS double precision)*%1*(kdv_orani/100)),0) as kdv,"
-            u"COALESCE(sum(miktar * brutfiyat * (1-%1)),0) as satiriskonto"
-            u" from tb_siparisdetay"
-            u" WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no"_s.arg(satirCarpani));
+    Sorgu q(m_baglanti, SiparisDeyimleri::Toplamlar);
     q.bagla(u"F"_s, GenelIskontoCarpani(g1, g2, g3));
     q.bagla(u"cari_kodu"_s, m_baslik.cariKodu);
     q.bagla(u"siparis_no"_s, m_siparisNo);
@@ -211,10 +183,7 @@ void SiparisDetay::RecalculateOrderTotals()
     const double t2 = dortHane(g2 / 100 * (n - t1));
     const double t3 = dortHane(g3 / 100 * (n - t1 - t2));
 
-    Sorgu u(m_baglanti, u"update tb_siparis set brut_toplam=:brut_toplam,kdv=:kdv,"
-                        u"genel_toplam=:genel_toplam,iskonto=:iskonto,genel_isk1t=:genel_isk1t,"
-                        u"genel_isk2t=:genel_isk2t,genel_isk3t=:genel_isk3t,sube_kodu=:sube_kodu,"
-                        u"depo_kodu=:depo_kodu where siparis_no=:siparis_no and onaylanmis='H'"_s);
+    Sorgu u(m_baglanti, SiparisDeyimleri::ToplamlariYaz);
     u.bagla(u"brut_toplam"_s, brut);
     u.bagla(u"kdv"_s, kdv);
     u.bagla(u"genel_toplam"_s, (brut - iskonto) + kdv);
@@ -235,8 +204,7 @@ void SiparisDetay::bekleyenSiparisiKilitle()
 {
     // An update takes the row lock on every server; it waits for a transfer that holds it and
     // then finds the order moved on.
-    Sorgu k(m_baglanti, u"update tb_siparis set onaylanmis=onaylanmis where siparis_no=:siparis_no "
-                        u"and onaylanmis='H'"_s);
+    Sorgu k(m_baglanti, SiparisDeyimleri::BekleyeniKilitle);
     k.bagla(u"siparis_no"_s, m_siparisNo);
     if (k.calistir() != 1)
         throw SiparisDegistiHatasi();
@@ -247,16 +215,7 @@ void SiparisDetay::KalemGuncelle(const KalemDegisikligi &d)
     {
         IslemKapsami islem(m_baglanti);
         bekleyenSiparisiKilitle();
-        Sorgu u(m_baglanti, u"update  tb_siparisdetay set"
-                            u"     miktar=:miktar,"
-                            u"     ISK1 =:ISK1,"
-                            u"     ISK2 =:ISK2,"
-                            u"     ISK3 =:ISK3,"
-                            u"     ISK4 =:ISK4,"
-                            u"     ISK5 =:ISK5,"
-                            u"     ISK6 =:ISK6"
-                            u" where "
-                            u"    inckeyno =:inckeyno and siparis_no=:siparis_no"_s);
+        Sorgu u(m_baglanti, SiparisDeyimleri::KalemGuncelle);
         u.bagla(u"miktar"_s, d.miktar);
         for (int i = 0; i < 6; ++i)
             u.bagla(u"ISK%1"_s.arg(i + 1), d.isk[i]);
@@ -274,8 +233,7 @@ void SiparisDetay::KalemSil(int inckeyno)
     {
         IslemKapsami islem(m_baglanti);
         bekleyenSiparisiKilitle();
-        Sorgu s(m_baglanti,
-                u"DELETE FROM tb_siparisdetay where inckeyno=:inckeyno and siparis_no=:siparis_no"_s);
+        Sorgu s(m_baglanti, SiparisDeyimleri::KalemSil);
         s.bagla(u"inckeyno"_s, inckeyno);
         s.bagla(u"siparis_no"_s, m_siparisNo);
         s.calistirTekSatir();
@@ -305,8 +263,7 @@ void SiparisDetay::KaydetSubeDepo()
 {
     if (!m_subeDepoDegisti)
         return;
-    Sorgu u(m_baglanti, u"update tb_siparis set sube_kodu=:sube_kodu,depo_kodu=:depo_kodu "
-                        u"where siparis_no=:siparis_no"_s);
+    Sorgu u(m_baglanti, SiparisDeyimleri::SubeDepoYaz);
     u.bagla(u"sube_kodu"_s, m_baslik.subeKodu);
     u.bagla(u"depo_kodu"_s, m_baslik.depoKodu);
     u.bagla(u"siparis_no"_s, m_siparisNo);
@@ -318,8 +275,7 @@ SiparisDetay::Sonuc SiparisDetay::MuhasebeOnayla(const QString &kullaniciKodu)
 {
     if (!m_baslikVar || m_baslik.muhasebeOnay != u"H")
         return Sonuc::Gecersiz;
-    Sorgu u(m_baglanti, u"update tb_siparis set muhasebe_onay='E',onaylayan=:onaylayan "
-                        u"where siparis_no=:siparis_no and muhasebe_onay='H'"_s);
+    Sorgu u(m_baglanti, SiparisDeyimleri::MuhasebeOnay);
     u.bagla(u"onaylayan"_s, kod(kullaniciKodu));
     u.bagla(u"siparis_no"_s, m_siparisNo);
     return u.calistir() == 1 ? Sonuc::Yapildi : Sonuc::Degismis;
@@ -327,8 +283,7 @@ SiparisDetay::Sonuc SiparisDetay::MuhasebeOnayla(const QString &kullaniciKodu)
 
 SiparisDetay::Sonuc SiparisDetay::SiparisSil(const QString &kullaniciKodu)
 {
-    Sorgu u(m_baglanti, u"update tb_siparis set onaylanmis='S',ONAYLAYAN =:ONAYLAYAN,"
-                        u"ONAY_TARIH =CURRENT_TIMESTAMP where siparis_no=:siparis_no and onaylanmis='H'"_s);
+    Sorgu u(m_baglanti, SiparisDeyimleri::SiparisSil);
     u.bagla(u"ONAYLAYAN"_s, kod(kullaniciKodu));
     u.bagla(u"siparis_no"_s, m_siparisNo);
     return u.calistir() == 1 ? Sonuc::Yapildi : Sonuc::Degismis;

@@ -9,26 +9,14 @@
 #include "db/TDataListeModul.h"
 #include "erp/ErpHatasi.h"
 #include "erp/ErpIslemleri.h"
+#include "orders/SiparisDeyimleri.h"
 #include "session/TOturum.h"
 #include "session/TProgramUser.h"
 #include "ui/Araclar.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A value written into an ERP statement: quoted, its single quotes doubled.
-QString tirnakla(const QString &deger)
-{
-    return u"'"_s + QString(deger).replace(u"'"_s, u"''"_s) + u"'"_s;
-}
-
-QString simdi(const SqlDialect &lehce)
-{
-    return lehce.kind() == SqlDialect::Kind::SqlServer ? u"GETDATE()"_s : u"CURRENT_TIMESTAMP"_s;
-}
-
-} // namespace
+namespace {} // namespace
 
 SiparisKapama::SiparisKapama(Ortam ortam) : m_ortam(std::move(ortam)) {}
 
@@ -45,82 +33,30 @@ SiparisKapama::Ortam SiparisKapama::OturumOrtami(TOturum &oturum)
 QString SiparisKapama::AcikSatirSorgusu(Secim secim)
 {
     const bool bakiye = secim == Secim::BakiyeIslem;
-    const bool marka = secim == Secim::Marka;
-    const bool cari = secim == Secim::Cari || bakiye;
-
-    QString s =
-        u"SELECT CASE WHEN TBLSIPATRA.STHAR_HTUR = 'K' THEN 'Kapalı' WHEN TBLSIPATRA.STHAR_HTUR = 'H' "
-        u"THEN 'Açık' END AS SIPDURUM,"_s;
-    if (bakiye)
-        s += u"TB_SIPARISBAKIYEISLEM.INC_KEY_NO,"_s;
-    s += u"TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,"
-         u"TBLSIPAMAS.ACIKLAMA,"_s;
-    s += marka ? u"STOK_ADI"_s : u"VW_LISTE.STOK_ADI"_s;
-    s += u",FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE "
-         u"ELSE "
-         u"(STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,"
-         u"STOK_BAKIYE AS BAKIYE"_s;
-    s += bakiye ? u" FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA,TB_SIPARISBAKIYEISLEM  WHERE "_s
-                : u" FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA WHERE "_s;
-    if (!marka)
-        s += secim == Secim::SiparisNo ? u"(TBLSIPATRA.SUBE_KODU =:SUBE_KODU) AND "_s
-                                       : u"(TBLSIPATRA.SUBE_KODU = :SUBE_KODU) AND "_s;
-    // The open-line conditions of the waybill; COALESCE is ISNULL on both servers.
-    s += u"(STHAR_HTUR = 'H') AND (COALESCE(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y')"_s;
-    if (cari)
-        s += u" AND (TBLSIPAMAS.CARI_KODU = :CKOD1)"_s;
-    s +=
-        u" AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = VW_LISTE.STOK_KODU)"_s;
-    if (bakiye)
-        s +=
-            u" AND (TBLSIPAMAS.CARI_KODU = TB_SIPARISBAKIYEISLEM.CARI_KOD) AND (TBLSIPATRA.STOK_KODU =  "
-            u"TB_SIPARISBAKIYEISLEM.STOK_KODU) AND (TBLSIPATRA.FISNO = TB_SIPARISBAKIYEISLEM.SIPARIS_NO) AND "
-            u"(DURUM = 'A') AND (ISLEM = 'IPTAL')"_s;
-    s += u" AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND"
-         u"(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND"
-         u"(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND "
-         u"(TBLSIPATRA.STHAR_FTIRSIP = "
-         u"TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( "
-         u"COALESCE(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P')"_s;
-    if (secim == Secim::SiparisNo)
-        s += u" AND (TBLSIPATRA.FISNO=:FISNO)"_s;
-    else if (cari)
-        s += u" AND (STHAR_CARIKOD= :CKOD2)"_s;
-    else
-        s += u" AND (MARKA =:MKOD) AND (TBLSIPATRA.SUBE_KODU =:SUBEKODU)"_s;
-    s += u" ORDER BY TBLSIPATRA.FISNO,TBLSIPATRA.STRA_SIPKONT"_s;
-    return s;
+    return SiparisDeyimleri::KapamaAcikSatirlari(secim == Secim::SiparisNo, secim == Secim::Cari || bakiye,
+                                                 bakiye, secim == Secim::Marka);
 }
 
 QString SiparisKapama::SipatraDeyimi(const Satir &r, const SqlDialect &lehce)
 {
-    return u"UPDATE SIPATRA SET STHAR_HTUR = 'K',YEDEK17 = %1 WHERE FISNO = %2 AND STOK_KODU = %3 AND "
-           u"STRA_SIPKONT = %4AND STHAR_ACIKLAMA = %5 AND STHAR_GCKOD = 'C'"_s.arg(
-               simdi(lehce), tirnakla(r.fisNo), tirnakla(r.stokKodu), tirnakla(r.sipKont),
-               tirnakla(r.cariKod));
+    return SiparisDeyimleri::SipatraKapat(SiparisDeyimleri::Simdi(lehce), r.fisNo, r.stokKodu, r.sipKont,
+                                          r.cariKod);
 }
 
 QString SiparisKapama::StharDeyimi(const Satir &r)
 {
-    return u"UPDATE STHAR SET STHAR_SIP_TURU = 'K' WHERE STHAR_SIPNUM = %1 AND STOK_KODU = %2 AND "
-           u"STRA_SIPKONT = "
-           u"%3AND STHAR_GCKOD = 'C'"_s.arg(tirnakla(r.fisNo), tirnakla(r.stokKodu), tirnakla(r.sipKont));
+    return SiparisDeyimleri::StharKapat(r.fisNo, r.stokKodu, r.sipKont);
 }
 
 QString SiparisKapama::BakiyeIslemKapatDeyimi(const SqlDialect &lehce)
 {
-    return u"UPDATE tb_siparisbakiyeislem\n"
-           u"   SET durum ='K'\n"
-           u"      ,kapatan_kullanici = :kapatan_kullanici\n"
-           u"      ,kapatma_tarihi    = %1\n"
-           u" WHERE inc_key_no=:inc_key_no"_s.arg(simdi(lehce));
+    return SiparisDeyimleri::KapamaBakiyeIslemi.metin.toString().arg(SiparisDeyimleri::Simdi(lehce));
 }
 
 QStringList SiparisKapama::Subeler() const
 {
-    Sorgu q(m_ortam.sirket, m_ortam.ayarlar.IsCokluSube
-                                ? u"SELECT SUBE_KODU FROM TB_SUBELER GROUP BY SUBE_KODU"_s
-                                : u"SELECT SUBE_KODU FROM TB_AYARLAR"_s);
+    Sorgu q(m_ortam.sirket,
+            m_ortam.ayarlar.IsCokluSube ? SiparisDeyimleri::Subeler : SiparisDeyimleri::AyarlarSubesi);
     q.ac();
     QStringList subeler;
     for (; !q.sonMu(); q.sonraki())
@@ -130,8 +66,7 @@ QStringList SiparisKapama::Subeler() const
 
 QString SiparisKapama::SiparisCarisi(const QString &belgeNo) const
 {
-    Sorgu q(m_ortam.sirket,
-            u"SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO AND FTIRSIP='6'"_s);
+    Sorgu q(m_ortam.sirket, SiparisDeyimleri::SiparisCarisi);
     q.bagla(u"BELGENO"_s, belgeNo);
     q.ac();
     return q.bosMu() ? QString() : q.metin(u"CARI_KODU"_s);
@@ -139,7 +74,7 @@ QString SiparisKapama::SiparisCarisi(const QString &belgeNo) const
 
 bool SiparisKapama::CariVarMi(const QString &cariKodu) const
 {
-    Sorgu q(m_ortam.sirket, u"SELECT CARI_KOD,PLASIYER_KODU FROM TB_CARISABIT WHERE CARI_KOD =:CARI_KOD"_s);
+    Sorgu q(m_ortam.sirket, SiparisDeyimleri::CariVar);
     q.bagla(u"CARI_KOD"_s, cariKodu);
     q.ac();
     return !q.bosMu();
@@ -147,7 +82,7 @@ bool SiparisKapama::CariVarMi(const QString &cariKodu) const
 
 bool SiparisKapama::MarkaVarMi(const QString &marka) const
 {
-    Sorgu q(m_ortam.sirket, u"SELECT MARKA FROM VW_MARKA WHERE MARKA =:MARKA "_s);
+    Sorgu q(m_ortam.sirket, SiparisDeyimleri::MarkaVar);
     q.bagla(u"MARKA"_s, TurkceKarakterCevir(marka));
     q.ac();
     if (!q.bosMu())
@@ -164,7 +99,8 @@ bool SiparisKapama::MarkaVarMi(const QString &marka) const
 
 std::unique_ptr<Sorgu> SiparisKapama::AcikSatirlar(Secim secim, const QString &deger, int sube) const
 {
-    auto q = std::make_unique<Sorgu>(m_ortam.sirket, AcikSatirSorgusu(secim));
+    auto q = std::make_unique<Sorgu>(m_ortam.sirket, SiparisDeyimleri::KapamaAcikSatirlar,
+                                     AcikSatirSorgusu(secim));
     switch (secim) {
     case Secim::SiparisNo:
         q->bagla(u"FISNO"_s, deger).bagla(u"SUBE_KODU"_s, sube);
@@ -257,7 +193,8 @@ void SiparisKapama::kapat(ErpSorgu &sorgu, const QList<Satir> &secilenler, bool 
         if (bakiyeIslem) {
             if (!r.incKeyNo)
                 throw ErpHatasi(u"Sipariş bakiye işlemi bulunamadı: %1 / %2"_s.arg(r.fisNo, r.stokKodu));
-            Sorgu q(m_ortam.sirket, BakiyeIslemKapatDeyimi(m_ortam.sirket.lehce()));
+            Sorgu q(m_ortam.sirket, SiparisDeyimleri::KapamaBakiyeIslemi,
+                    BakiyeIslemKapatDeyimi(m_ortam.sirket.lehce()));
             q.bagla(u"kapatan_kullanici"_s, kapatan).bagla(u"inc_key_no"_s, *r.incKeyNo);
             q.calistirTekSatir();
         }

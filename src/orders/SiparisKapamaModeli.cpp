@@ -2,6 +2,7 @@
 
 #include "db/SonucKumesi.h"
 #include "ui/BicimDeseni.h"
+#include "ui/BicimRolleri.h"
 
 #include <QDateTime>
 
@@ -95,8 +96,11 @@ QVariant SiparisKapamaModeli::data(const QModelIndex &index, int role) const
 
 QVariant SiparisKapamaModeli::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= kolonlar().size())
-        return {};
-    return kolonlar().at(section).baslik;
+    if (orientation != Qt::Horizontal || section < 0 || section >= kolonlar().size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return kolonlar().at(section).baslik;
+    if (role == BicimRolleri::KolonAdi)
+        return u"grdSiparis"_s + kolonlar().at(section).alan;
+    return {};
 }

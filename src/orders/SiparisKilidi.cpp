@@ -3,6 +3,7 @@
 #include "config/Sifreleme.h"
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
+#include "orders/SiparisDeyimleri.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,7 +13,7 @@ bool SiparisKilidi::kilitle(int siparisNo, const QString &sifre, const QString &
     // A server that binds sessions keeps the lock itself (the password hashed, the user from the
     // session).
     if (m_baglanti.oturumaBagli()) {
-        Sorgu q(m_baglanti, u"EXEC ap_SiparisKilitle :SIPARISNO,:SIFRE,:ACIKLAMA"_s);
+        Sorgu q(m_baglanti, SiparisDeyimleri::SiparisKilitle);
         q.bagla(u"SIPARISNO"_s, siparisNo);
         q.bagla(u"SIFRE"_s, SifreOzeti(sifre));
         q.bagla(u"ACIKLAMA"_s, aciklama.left(AciklamaEnCok));
@@ -21,8 +22,7 @@ bool SiparisKilidi::kilitle(int siparisNo, const QString &sifre, const QString &
     }
     // "kilitli<>'E'": a lock set by another user meanwhile must not be overwritten with our
     // password (his would no longer open it).
-    Sorgu q(m_baglanti, u"update tb_siparis set kilitli='E',kilit_sifre=:sifre,kilit_aciklama=:aciklama,"
-                        u"kilit_kullanici=:kullanici where siparis_no=:siparis_no and kilitli<>'E'"_s);
+    Sorgu q(m_baglanti, SiparisDeyimleri::KilitYaz);
     q.bagla(u"sifre"_s, SifreOzeti(sifre));
     q.bagla(u"aciklama"_s, aciklama.left(AciklamaEnCok));
     q.bagla(u"kullanici"_s, kullanici);
@@ -33,14 +33,13 @@ bool SiparisKilidi::kilitle(int siparisNo, const QString &sifre, const QString &
 bool SiparisKilidi::kilidiAc(int siparisNo, const QString &sifre)
 {
     if (m_baglanti.oturumaBagli()) {
-        Sorgu q(m_baglanti, u"EXEC ap_SiparisKilitAc :SIPARISNO,:SIFRE"_s);
+        Sorgu q(m_baglanti, SiparisDeyimleri::SiparisKilitAc);
         q.bagla(u"SIPARISNO"_s, siparisNo);
         q.bagla(u"SIFRE"_s, SifreOzeti(sifre));
         q.ac();
         return !q.bosMu() && q.tamsayi(u"ACILDI"_s) > 0;
     }
-    Sorgu q(m_baglanti, u"update tb_siparis set kilitli='H',kilit_sifre='' where siparis_no=:siparis_no "
-                        u"and kilit_sifre=:ozet"_s);
+    Sorgu q(m_baglanti, SiparisDeyimleri::KilitAc);
     q.bagla(u"siparis_no"_s, siparisNo);
     q.bagla(u"ozet"_s, SifreOzeti(sifre));
     return q.calistir() > 0;

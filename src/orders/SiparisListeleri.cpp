@@ -1,6 +1,7 @@
 #include "orders/SiparisListeleri.h"
 
 #include "db/Sorgu.h"
+#include "orders/SiparisDeyimleri.h"
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +61,7 @@ QList<SiparisListeleri::Kolon> SiparisListeleri::satirKolonlari(const QString &o
 
 int SiparisListeleri::yukle(const QString &cariKodu, const QString &onay)
 {
-    Sorgu siparis(m_baglanti, u"EXEC ap_Siparis :CARIKOD,:ONAY"_s);
+    Sorgu siparis(m_baglanti, SiparisDeyimleri::Siparisler);
     siparis.bagla(u"CARIKOD"_s, cariKodu);
     siparis.bagla(u"ONAY"_s, onay);
     siparis.ac();
@@ -69,7 +70,7 @@ int SiparisListeleri::yukle(const QString &cariKodu, const QString &onay)
     if (m_siparisler.isEmpty())
         return 0;
 
-    Sorgu satir(m_baglanti, u"EXEC ap_SiparisDetay :CARIKOD,:ONAY"_s);
+    Sorgu satir(m_baglanti, SiparisDeyimleri::SiparisSatirlari);
     satir.bagla(u"CARIKOD"_s, cariKodu);
     satir.bagla(u"ONAY"_s, onay);
     satir.ac();

@@ -1,12 +1,13 @@
 #include "orders/SiparisOnayIslemleri.h"
 
 #include "db/Sorgu.h"
+#include "orders/SiparisDeyimleri.h"
 
 using namespace Qt::StringLiterals;
 
 BekleyenSiparisler BekleyenSiparisleriOku(Baglanti &baglanti, bool kilitlilerGelmesin)
 {
-    Sorgu q(baglanti, u"EXEC ap_BekleyenSiparis :KILIT"_s);
+    Sorgu q(baglanti, SiparisDeyimleri::BekleyenSiparisler);
     if (kilitlilerGelmesin)
         q.bagla(u"KILIT"_s, u"H"_s);
     else
@@ -17,8 +18,7 @@ BekleyenSiparisler BekleyenSiparisleriOku(Baglanti &baglanti, bool kilitlilerGel
 
 bool SiparisTekrarDene(Baglanti &baglanti, int siparisNo)
 {
-    Sorgu q(baglanti,
-            u"UPDATE TB_SIPARIS SET ONAYLANMIS = 'H' WHERE SIPARIS_NO=:SIPARIS_NO AND ONAYLANMIS='X'"_s);
+    Sorgu q(baglanti, SiparisDeyimleri::TekrarDene);
     q.bagla(u"SIPARIS_NO"_s, siparisNo);
     return q.calistir() > 0;
 }

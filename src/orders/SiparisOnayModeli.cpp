@@ -1,6 +1,7 @@
 #include "orders/SiparisOnayModeli.h"
 
 #include "ui/BicimDeseni.h"
+#include "ui/BicimRolleri.h"
 
 #include <QColor>
 #include <QDate>
@@ -225,7 +226,7 @@ QVariant SiparisOnayModeli::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return kolonlar().at(section).baslik;
-    if (role == Qt::UserRole)
+    if (role == BicimRolleri::KolonAdi)
         return u"grdSiparisOnay"_s + kolonlar().at(section).alan;
     return {};
 }

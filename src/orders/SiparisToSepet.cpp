@@ -1,7 +1,7 @@
 #include "orders/SiparisToSepet.h"
 
-#include "basket/SiparisEkleKurallari.h"
 #include "db/Sorgu.h"
+#include "orders/SiparisDeyimleri.h"
 #include "session/TProgramUser.h"
 #include "ui/Mesajlar.h"
 
@@ -11,12 +11,12 @@ namespace SiparisToSepet {
 
 void ekle(Baglanti &baglanti, int siparisNo, const TProgramUser &kullanici)
 {
-    Sorgu q(baglanti, u"EXEC ap_SiparisToSepet :SIPNO,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:KAYITID"_s);
+    Sorgu q(baglanti, SiparisDeyimleri::SiparisToSepet);
     q.bagla(u"SIPNO"_s, siparisNo);
     q.bagla(u"PLASIYERMI"_s, kullanici.Plasiyermi);
     q.bagla(u"PLASIYERKODU"_s, kullanici.PlasiyerKodu);
     q.bagla(u"TERMINALNO"_s, static_cast<int>(kullanici.TerninalNo));
-    q.bagla(u"KAYITID"_s, SiparisEkleKurallari::kayitId(kullanici));
+    q.bagla(u"KAYITID"_s, kullanici.KayitId());
     q.calistir();
 }
 

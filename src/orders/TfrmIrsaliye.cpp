@@ -1,10 +1,10 @@
 #include "orders/TfrmIrsaliye.h"
 
-#include "basket/TRehber.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "orders/IrsaliyeModeli.h"
 #include "session/TOturum.h"
+#include "shared/TRehber.h"
 #include "ui/EnterTusu.h"
 #include "ui/Mesajlar.h"
 

@@ -4,9 +4,11 @@
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
+#include "orders/SiparisDeyimleri.h"
 #include "orders/TfrmSiparisDetayKalem.h"
 #include "session/TOturum.h"
 #include "ui/BicimDeseni.h"
+#include "ui/BicimRolleri.h"
 #include "ui/GorunumYukle.h"
 #include "ui/Mesajlar.h"
 
@@ -44,6 +46,7 @@ using Kalem = SiparisDetay::Kalem;
 // The columns of the line grid: caption, value of a line, display pattern (empty: as it is).
 struct KalemKolonu
 {
+    QString ad; // after grdKalem
     QString baslik;
     QVariant (*deger)(const Kalem &);
     QString desen;
@@ -52,27 +55,29 @@ struct KalemKolonu
 const QList<KalemKolonu> &kalemKolonlari()
 {
     static const QList<KalemKolonu> kolonlar = {
-        {u"Sira"_s, [](const Kalem &k) -> QVariant { return k.sira; }, {}},
-        {u"Stok Kodu"_s, [](const Kalem &k) -> QVariant { return k.stokKodu; }, {}},
-        {u"Ürün Adı"_s, [](const Kalem &k) -> QVariant { return k.stokAdi; }, {}},
-        {u"Not"_s, [](const Kalem &k) -> QVariant { return k.spNot; }, {}},
-        {u"Marka"_s, [](const Kalem &k) -> QVariant { return k.marka; }, {}},
-        {u"Üretici Kodu"_s, [](const Kalem &k) -> QVariant { return k.ureticiKodu; }, {}},
-        {u"Raf Kodu"_s, [](const Kalem &k) -> QVariant { return k.rafKodu; }, {}},
-        {u"Brüt Fiyatı"_s, [](const Kalem &k) -> QVariant { return k.brutFiyat; }, paraDeseni},
-        {u"Miktar"_s, [](const Kalem &k) -> QVariant { return k.miktar; }, u"0"_s},
-        {u"Genel 1 %"_s, [](const Kalem &k) -> QVariant { return k.genelIsk[0]; }, {}},
-        {u"Genel 2 %"_s, [](const Kalem &k) -> QVariant { return k.genelIsk[1]; }, {}},
-        {u"Genel 3 %"_s, [](const Kalem &k) -> QVariant { return k.genelIsk[2]; }, {}},
-        {u"İsk1 %"_s, [](const Kalem &k) -> QVariant { return k.isk[0]; }, {}},
-        {u"İsk2 %"_s, [](const Kalem &k) -> QVariant { return k.isk[1]; }, {}},
-        {u"İsk3 %"_s, [](const Kalem &k) -> QVariant { return k.isk[2]; }, {}},
-        {u"İsk4 %"_s, [](const Kalem &k) -> QVariant { return k.isk[3]; }, {}},
-        {u"İsk5 %"_s, [](const Kalem &k) -> QVariant { return k.isk[4]; }, {}},
-        {u"İsk6 %"_s, [](const Kalem &k) -> QVariant { return k.isk[5]; }, {}},
-        {u"Net Fiyat"_s, [](const Kalem &k) -> QVariant { return k.netFiyat; }, u",0.000;-,0.000"_s},
-        {u"Net Toplam"_s, [](const Kalem &k) -> QVariant { return k.netToplam; }, paraDeseni},
-        {u"Stok Bakiye"_s, [](const Kalem &k) -> QVariant { return k.stokBakiye; }, {}},
+        {u"Sira"_s, u"Sira"_s, [](const Kalem &k) -> QVariant { return k.sira; }, {}},
+        {u"StokKodu"_s, u"Stok Kodu"_s, [](const Kalem &k) -> QVariant { return k.stokKodu; }, {}},
+        {u"StokAdi"_s, u"Ürün Adı"_s, [](const Kalem &k) -> QVariant { return k.stokAdi; }, {}},
+        {u"Not"_s, u"Not"_s, [](const Kalem &k) -> QVariant { return k.spNot; }, {}},
+        {u"Marka"_s, u"Marka"_s, [](const Kalem &k) -> QVariant { return k.marka; }, {}},
+        {u"UreticiKodu"_s, u"Üretici Kodu"_s, [](const Kalem &k) -> QVariant { return k.ureticiKodu; }, {}},
+        {u"RafKodu"_s, u"Raf Kodu"_s, [](const Kalem &k) -> QVariant { return k.rafKodu; }, {}},
+        {u"BrutFiyat"_s, u"Brüt Fiyatı"_s, [](const Kalem &k) -> QVariant { return k.brutFiyat; },
+         paraDeseni},
+        {u"Miktar"_s, u"Miktar"_s, [](const Kalem &k) -> QVariant { return k.miktar; }, u"0"_s},
+        {u"Genel1"_s, u"Genel 1 %"_s, [](const Kalem &k) -> QVariant { return k.genelIsk[0]; }, {}},
+        {u"Genel2"_s, u"Genel 2 %"_s, [](const Kalem &k) -> QVariant { return k.genelIsk[1]; }, {}},
+        {u"Genel3"_s, u"Genel 3 %"_s, [](const Kalem &k) -> QVariant { return k.genelIsk[2]; }, {}},
+        {u"Isk1"_s, u"İsk1 %"_s, [](const Kalem &k) -> QVariant { return k.isk[0]; }, {}},
+        {u"Isk2"_s, u"İsk2 %"_s, [](const Kalem &k) -> QVariant { return k.isk[1]; }, {}},
+        {u"Isk3"_s, u"İsk3 %"_s, [](const Kalem &k) -> QVariant { return k.isk[2]; }, {}},
+        {u"Isk4"_s, u"İsk4 %"_s, [](const Kalem &k) -> QVariant { return k.isk[3]; }, {}},
+        {u"Isk5"_s, u"İsk5 %"_s, [](const Kalem &k) -> QVariant { return k.isk[4]; }, {}},
+        {u"Isk6"_s, u"İsk6 %"_s, [](const Kalem &k) -> QVariant { return k.isk[5]; }, {}},
+        {u"NetFiyat"_s, u"Net Fiyat"_s, [](const Kalem &k) -> QVariant { return k.netFiyat; },
+         u",0.000;-,0.000"_s},
+        {u"NetToplam"_s, u"Net Toplam"_s, [](const Kalem &k) -> QVariant { return k.netToplam; }, paraDeseni},
+        {u"StokBakiye"_s, u"Stok Bakiye"_s, [](const Kalem &k) -> QVariant { return k.stokBakiye; }, {}},
     };
     return kolonlar;
 }
@@ -203,6 +208,9 @@ void TfrmSiparisDetay::arayuzKur()
     for (const KalemKolonu &k : kalemKolonlari())
         basliklar.append(k.baslik);
     mdlKalem->setHorizontalHeaderLabels(basliklar);
+    for (int i = 0; i < kalemKolonlari().size(); ++i)
+        mdlKalem->setHeaderData(i, Qt::Horizontal, u"grdKalem"_s + kalemKolonlari().at(i).ad,
+                                BicimRolleri::KolonAdi);
     grdKalem->setModel(mdlKalem);
     grdKalem->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdKalem->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -414,7 +422,7 @@ void TfrmSiparisDetay::puanHesapla()
 
 void TfrmSiparisDetay::plasiyerleriYukle()
 {
-    Sorgu q(m_oturum.modul().dbSirket(), u"EXEC ap_GetPlasiyer"_s);
+    Sorgu q(m_oturum.modul().dbSirket(), SiparisDeyimleri::Plasiyerler);
     q.ac();
     auto *model = qobject_cast<QStandardItemModel *>(cmbPlasiyer->model());
     model->setRowCount(0);

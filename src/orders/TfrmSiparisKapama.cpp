@@ -1,10 +1,10 @@
 #include "orders/TfrmSiparisKapama.h"
 
-#include "basket/RehberKisiti.h"
-#include "basket/TRehber.h"
 #include "db/Sorgu.h"
 #include "orders/SiparisKapamaModeli.h"
 #include "session/TProgramUser.h"
+#include "shared/RehberKisiti.h"
+#include "shared/TRehber.h"
 #include "ui/AnaPencere.h"
 #include "ui/EnterTusu.h"
 #include "ui/Mesajlar.h"

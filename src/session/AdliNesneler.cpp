@@ -1,5 +1,7 @@
 #include "session/AdliNesneler.h"
 
+#include "session/OturumGunlugu.h"
+#include "ui/BicimRolleri.h"
 #include "ui/TQivPanel.h"
 
 #include <QAbstractButton>
@@ -10,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTabWidget>
@@ -17,6 +20,22 @@
 #include <QTreeView>
 
 namespace {
+
+AdGozlemcisi &gozlemci()
+{
+    static AdGozlemcisi g;
+    return g;
+}
+
+// Every routine ends here with what it was asked for.
+bool bildir(AdTuru tur, const QString &ad, bool bulundu, const QString &sekme = {})
+{
+    if (!bulundu)
+        qCDebug(qivSession) << "ad bulunamadı:" << ad << sekme;
+    if (const AdGozlemcisi &g = gozlemci())
+        g(tur, ad, sekme, bulundu);
+    return bulundu;
+}
 
 // The root itself when it carries the name, and every descendant of that name.
 template <typename T> QList<T *> adliNesneler(QWidget *kok, const QString &ad)
@@ -61,7 +80,7 @@ template <typename Islem> bool sutunlarUzerinde(QWidget *kok, const QString &sut
         if (!baslik || !izgara->model())
             continue;
         for (int k = 0; k < izgara->model()->columnCount(); ++k) {
-            if (izgara->model()->headerData(k, Qt::Horizontal, Qt::UserRole).toString() == sutun) {
+            if (izgara->model()->headerData(k, Qt::Horizontal, BicimRolleri::KolonAdi).toString() == sutun) {
                 islem(izgara, k);
                 bulundu = true;
             }
@@ -94,7 +113,7 @@ bool GorunurlukAyarla(QWidget *kok, const QString &ad, bool gorunur)
         a->setVisible(gorunur);
         bulundu = true;
     }
-    return bulundu;
+    return bildir(AdTuru::Denetim, ad, bulundu);
 }
 
 bool EtkinlikAyarla(QWidget *kok, const QString &ad, bool etkin)
@@ -108,7 +127,7 @@ bool EtkinlikAyarla(QWidget *kok, const QString &ad, bool etkin)
         a->setEnabled(etkin);
         bulundu = true;
     }
-    return bulundu;
+    return bildir(AdTuru::Denetim, ad, bulundu);
 }
 
 bool MetinAyarla(QWidget *kok, const QString &ad, const QString &metin)
@@ -135,7 +154,7 @@ bool MetinAyarla(QWidget *kok, const QString &ad, const QString &metin)
         a->setText(metin);
         bulundu = true;
     }
-    return bulundu;
+    return bildir(AdTuru::Denetim, ad, bulundu);
 }
 
 bool RenkAyarla(QWidget *kok, const QString &ad, const QColor &renk)
@@ -152,7 +171,7 @@ bool RenkAyarla(QWidget *kok, const QString &ad, const QColor &renk)
         }
         bulundu = true;
     }
-    return bulundu;
+    return bildir(AdTuru::Denetim, ad, bulundu);
 }
 
 bool TarihAyarla(QWidget *kok, const QString &ad, const QDate &tarih)
@@ -162,28 +181,29 @@ bool TarihAyarla(QWidget *kok, const QString &ad, const QDate &tarih)
         d->setDate(tarih);
         bulundu = true;
     }
-    return bulundu;
+    return bildir(AdTuru::Denetim, ad, bulundu);
 }
 
 bool SutunGorunurlugu(QWidget *kok, const QString &sutun, bool gorunur)
 {
-    return sutunlarUzerinde(kok, sutun,
-                            [&](QAbstractItemView *izgara, int k) { sutunGizle(izgara, k, !gorunur); });
+    return bildir(AdTuru::Sutun, sutun, sutunlarUzerinde(kok, sutun, [&](QAbstractItemView *izgara, int k) {
+                      sutunGizle(izgara, k, !gorunur);
+                  }));
 }
 
 bool SutunBasligi(QWidget *kok, const QString &sutun, const QString &baslik)
 {
-    return sutunlarUzerinde(kok, sutun, [&](QAbstractItemView *izgara, int k) {
-        izgara->model()->setHeaderData(k, Qt::Horizontal, baslik, Qt::DisplayRole);
-    });
+    return bildir(AdTuru::Sutun, sutun, sutunlarUzerinde(kok, sutun, [&](QAbstractItemView *izgara, int k) {
+                      izgara->model()->setHeaderData(k, Qt::Horizontal, baslik, Qt::DisplayRole);
+                  }));
 }
 
 bool SutunGenisligi(QWidget *kok, const QString &sutun, int genislik)
 {
-    return sutunlarUzerinde(kok, sutun, [&](QAbstractItemView *izgara, int k) {
-        if (QHeaderView *baslik = ustBaslik(izgara))
-            baslik->resizeSection(k, genislik);
-    });
+    return bildir(AdTuru::Sutun, sutun, sutunlarUzerinde(kok, sutun, [&](QAbstractItemView *izgara, int k) {
+                      if (QHeaderView *baslik = ustBaslik(izgara))
+                          baslik->resizeSection(k, genislik);
+                  }));
 }
 
 bool SekmeSec(QWidget *kok, const QString &alan, const QString &baslik)
@@ -202,14 +222,14 @@ bool SekmeSec(QWidget *kok, const QString &alan, const QString &baslik)
             }
         }
     }
-    return bulundu;
+    return bildir(AdTuru::Sekme, alan, bulundu, baslik);
 }
 
 bool ZamanlayiciBaslat(QWidget *kok, const QString &ad, int aralikMs, bool hemenCalistir)
 {
     bool bulundu = false;
     if (!kok || ad.isEmpty())
-        return false;
+        return bildir(AdTuru::Zamanlayici, ad, false);
     for (QTimer *t : kok->findChildren<QTimer *>(ad)) {
         // A period of 0 never ticks, as the timers of the original program did not; a Qt timer
         // of 0 ms would instead tick on every pass of the event loop.
@@ -224,17 +244,66 @@ bool ZamanlayiciBaslat(QWidget *kok, const QString &ad, int aralikMs, bool hemen
             QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection);
         bulundu = true;
     }
-    return bulundu;
+    return bildir(AdTuru::Zamanlayici, ad, bulundu);
 }
 
 bool ZamanlayiciBaslat(QWidget *kok, const QString &ad)
 {
     bool bulundu = false;
     if (!kok || ad.isEmpty())
-        return false;
+        return bildir(AdTuru::Zamanlayici, ad, false);
     for (QTimer *t : kok->findChildren<QTimer *>(ad)) {
         t->start();
         bulundu = true;
     }
-    return bulundu;
+    return bildir(AdTuru::Zamanlayici, ad, bulundu);
+}
+
+bool ResimAyarla(QWidget *kok, const QString &ad, const QPixmap &resim)
+{
+    bool bulundu = false;
+    for (QLabel *l : adliNesneler<QLabel>(kok, ad)) {
+        l->setPixmap(resim);
+        bulundu = true;
+    }
+    return bildir(AdTuru::Denetim, ad, bulundu);
+}
+
+bool OzellikAyarla(QWidget *kok, const QString &ad, const char *ozellik, const QVariant &deger)
+{
+    bool bulundu = false;
+    for (QWidget *w : adliNesneler<QWidget>(kok, ad)) {
+        w->setProperty(ozellik, deger);
+        bulundu = true;
+    }
+    return bildir(AdTuru::Denetim, ad, bulundu);
+}
+
+void AdGozlemcisiKur(AdGozlemcisi g)
+{
+    gozlemci() = std::move(g);
+}
+
+bool AdVarMi(QWidget *kok, AdTuru tur, const QString &ad, const QString &sekme)
+{
+    switch (tur) {
+    case AdTuru::Denetim:
+        return !adliNesneler<QWidget>(kok, ad).isEmpty() || !adliNesneler<QAction>(kok, ad).isEmpty();
+    case AdTuru::Sutun:
+        return sutunlarUzerinde(kok, ad, [](QAbstractItemView *, int) {});
+    case AdTuru::Zamanlayici:
+        return kok && !ad.isEmpty() && !kok->findChildren<QTimer *>(ad).isEmpty();
+    case AdTuru::Sekme:
+        for (QWidget *a : adliNesneler<QWidget>(kok, ad)) {
+            QList<QTabWidget *> sekmeler = a->findChildren<QTabWidget *>();
+            if (auto *t = qobject_cast<QTabWidget *>(a))
+                sekmeler.prepend(t);
+            for (QTabWidget *t : sekmeler)
+                for (int i = 0; i < t->count(); ++i)
+                    if (t->tabText(i) == sekme)
+                        return true;
+        }
+        return false;
+    }
+    return false;
 }

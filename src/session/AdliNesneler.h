@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <QColor>
 #include <QDate>
 #include <QString>
 
 class QObject;
+class QPixmap;
+class QVariant;
 class QWidget;
 
 // The session reaches the controls of the main window and of the pages by their object names,
@@ -39,3 +42,29 @@ bool SekmeSec(QWidget *kok, const QString &alan, const QString &baslik);
 // A timer by name: interval in ms, started; with hemenCalistir its tick runs once at once.
 bool ZamanlayiciBaslat(QWidget *kok, const QString &ad, int aralikMs, bool hemenCalistir = false);
 bool ZamanlayiciBaslat(QWidget *kok, const QString &ad);
+
+// The picture of a label.
+bool ResimAyarla(QWidget *kok, const QString &ad, const QPixmap &resim);
+// A property of the widgets of this name (a button's "tag").
+bool OzellikAyarla(QWidget *kok, const QString &ad, const char *ozellik, const QVariant &deger);
+
+// What the routines above target: a control (widget, tab page or action), a grid column, a timer,
+// or a tab of an area by its caption (ad is the area, sekme the caption).
+enum class AdTuru
+{
+    Denetim,
+    Sutun,
+    Zamanlayici,
+    Sekme,
+};
+
+// Each routine above reports every name it was asked for, and whether it found it under its root,
+// to the observer installed here (none in the program; the test of the main window collects them,
+// for every kind of user, so a name that resolves nowhere fails loudly there). A miss is also
+// written to the log category qiv.session at debug level. One observer at a time; an empty
+// function removes it.
+using AdGozlemcisi = std::function<void(AdTuru tur, const QString &ad, const QString &sekme, bool bulundu)>;
+void AdGozlemcisiKur(AdGozlemcisi gozlemci);
+
+// Whether the name resolves under the root as the routines above find it.
+bool AdVarMi(QWidget *kok, AdTuru tur, const QString &ad, const QString &sekme = {});

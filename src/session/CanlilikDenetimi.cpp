@@ -1,6 +1,7 @@
 #include "session/CanlilikDenetimi.h"
 
 #include "db/Sorgu.h"
+#include "session/OturumDeyimleri.h"
 #include "session/TProgramUser.h"
 
 using namespace Qt::StringLiterals;
@@ -15,9 +16,7 @@ std::optional<QString> ProgramPasifMesaji(Baglanti &baglanti, int kullaniciTipi)
 {
     if (kullaniciTipi != 0 && kullaniciTipi != 1)
         return std::nullopt;
-    Sorgu q(
-        baglanti,
-        u"SELECT PROGRAMMUSTERI_ISPASSIVE,PROGRAMPLASIYER_ISPASSIVE,PROGRAMPASSIVE_MESSAGE FROM TB_AYARLAR"_s);
+    Sorgu q(baglanti, OturumDeyimleri::ProgramPasif);
     q.ac();
     if (q.bosMu())
         return std::nullopt;
@@ -30,7 +29,7 @@ std::optional<QString> ProgramPasifMesaji(Baglanti &baglanti, int kullaniciTipi)
 
 QString SunucuVersiyonu(Baglanti &baglanti)
 {
-    Sorgu q(baglanti, u"select VERSIYON from tb_ayarlar"_s);
+    Sorgu q(baglanti, OturumDeyimleri::SunucuVersiyonu);
     q.ac();
     return q.bosMu() ? QString() : q.metin(u"VERSIYON"_s);
 }

@@ -3,6 +3,7 @@
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "session/AdliNesneler.h"
+#include "session/OturumDeyimleri.h"
 #include "session/TProgramUser.h"
 #include "ui/GorunumYukle.h"
 
@@ -10,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 double DovizKuruGetir(Baglanti &baglanti, int dovizId)
 {
-    Sorgu q(baglanti, u"SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID"_s);
+    Sorgu q(baglanti, OturumDeyimleri::DovizKuru);
     q.bagla(u"DOVIZ_ID"_s, dovizId);
     q.ac();
     return q.bosMu() ? 0.0 : q.ondalik(u"DOVIZ_DEGER"_s);

@@ -6,6 +6,7 @@
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "db/VeritabaniHatasi.h"
+#include "session/OturumDeyimleri.h"
 #include "session/TProgramUser.h"
 #include "ui/Araclar.h"
 
@@ -72,7 +73,7 @@ int KullaniciGirisTest(TProperties &p, TDataListeModul &modul, TProgramUser &u, 
     }
 
     const bool plasiyer = mod == 0;
-    Sorgu q(modul.dbSirket(), u"EXEC ap_LoginKontrol :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL"_s);
+    Sorgu q(modul.dbSirket(), OturumDeyimleri::LoginKontrol);
     q.bagla(u"GIRISKODU"_s, kod);
     q.bagla(u"PASS"_s, SifreOzeti(sifre));
     q.bagla(u"TERMINALNO"_s, u.TerninalNo);

@@ -3,6 +3,7 @@
 #include "config/QivHata.h"
 #include "config/Sifreleme.h"
 #include "db/Sorgu.h"
+#include "session/OturumDeyimleri.h"
 #include "session/TProgramUser.h"
 
 using namespace Qt::StringLiterals;
@@ -51,7 +52,7 @@ bool SifreDegistir(Baglanti &baglanti, const TProgramUser &u, const QString &esk
     if (!plasiyer && (u.TerninalNo < 1 || u.TerninalNo > 12))
         throw QivHata(u"Terminal numarası 1 ile 12 arasında olmalıdır: %1"_s.arg(u.TerninalNo),
                       u"EDatabaseError"_s);
-    Sorgu q(baglanti, u"EXEC ap_SifreDegistir :KULLANICIKODU,:PLASIYERMI,:TERMINALNO,:ESKI,:YENI"_s);
+    Sorgu q(baglanti, OturumDeyimleri::SifreDegistir);
     // The logged-in user's own login (several may use one representative installation).
     q.bagla(u"KULLANICIKODU"_s, plasiyer ? u.PlasiyerKodu : u.CariKodu);
     q.bagla(u"PLASIYERMI"_s, plasiyer);

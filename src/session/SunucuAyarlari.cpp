@@ -5,115 +5,16 @@
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "session/AdliNesneler.h"
+#include "session/OturumDeyimleri.h"
 #include "session/TProgramUser.h"
 #include "ui/GorunumYukle.h"
 
-#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The columns in reading order. The ERP account is selected separately (see Oku).
-constexpr const char16_t *kSutunlar[] = {u"teccat_adres",
-                                         u"ISKATALOG",
-                                         u"KATALOG_NAME",
-                                         u"VTSUNUCU_ADRES",
-                                         u"vtsunucu_dbase",
-                                         u"WEBADRESI",
-                                         u"SERINO",
-                                         u"VERSIYON",
-                                         u"YAZIHIZI",
-                                         u"ISK1NAME",
-                                         u"ISK2NAME",
-                                         u"ISK3NAME",
-                                         u"ISK4NAME",
-                                         u"ISK5NAME",
-                                         u"ISK6NAME",
-                                         u"ISK7NAME",
-                                         u"KMPISKONTOSU",
-                                         u"CEPISKNAME",
-                                         u"DOVIZ_ISVISIBLE",
-                                         u"HDOKUM_ISPASSWORD",
-                                         u"ISIRSALIYE",
-                                         u"FATURA_KILIT",
-                                         u"ISSEPETSORGU",
-                                         u"ISPRINTCHECK",
-                                         u"FATURA_MESAJ",
-                                         u"TUM_KILIT",
-                                         u"TUM_MESAJ",
-                                         u"PRG_BASLIK",
-                                         u"ISMINSIPARIS",
-                                         u"ISPLSCHANGE",
-                                         u"IS_SIPARISLIMIT",
-                                         u"IS_KARGOLIMIT",
-                                         u"SIPARIS_LIMITMESAJ",
-                                         u"KARGO_LIMITMESAJ",
-                                         u"SIPARIS_LIMITTUTAR",
-                                         u"KARGO_LIMITTUTAR",
-                                         u"YASLANDIRMA",
-                                         u"IRSALIYE_OZELDIZAYN",
-                                         u"KDVDAHIL",
-                                         u"ISSIPARISBAKIYE",
-                                         u"WEBOEM",
-                                         u"BANNER_SURE",
-                                         u"BANNER_TEKRAR",
-                                         u"YAZI_TEKRAR",
-                                         u"VADE_UYARI",
-                                         u"VADE_ALTLIMIT",
-                                         u"VADE_GECMISGUN",
-                                         u"VADE_MESAJ",
-                                         u"ISBAKIYETAKIBI",
-                                         u"ISKALEMNOT",
-                                         u"COKLUCARI",
-                                         u"PROJE_KODU",
-                                         u"IS_PROJE",
-                                         u"AKTARIM_TIPI",
-                                         u"DEK_SERINO",
-                                         u"IS_AKTARIM",
-                                         u"MUADILVARYOK",
-                                         u"EKRAN_KARARTMA",
-                                         u"MUADIL_AYRIEKRAN",
-                                         u"PRG_BILGI",
-                                         u"IS_COKLUSUBE",
-                                         u"PUAN_AKTIF",
-                                         u"PUAN_URUN",
-                                         u"MUADILCOKLUEKLEME",
-                                         u"SIPARIS_DEGISIM",
-                                         u"SIPARIS_ISKONTODEGISTIREMESIN",
-                                         u"SANALPOS_EXTERNAL",
-                                         u"IADE_AKTIF",
-                                         u"CEKSENET_BUGUN_UYARI",
-                                         u"IADEURL",
-                                         u"SEPET_HIZLICARI",
-                                         u"KATALOG_GORUNUM",
-                                         u"RENK1",
-                                         u"RENK2",
-                                         u"SANALPOS_ISACTIVE",
-                                         u"SANALPOS_WEB_ADRESYENI",
-                                         u"SERIOTOGELSIN",
-                                         u"MUHASEBEONAY",
-                                         u"YASLANDIRMACIKSIN",
-                                         u"MUSTERIISIM",
-                                         u"YURUYENYAZI",
-                                         u"POS_IMAGE",
-                                         u"ALTBANNER",
-                                         u"FIYATSEKMESI",
-                                         u"MUADILGELSIN",
-                                         u"SIPARIS_UYARISI",
-                                         u"USTBANNER"};
-
-QString deyim(bool erpHesabi)
-{
-    QStringList sutunlar;
-    for (const char16_t *s : kSutunlar)
-        sutunlar.append(QString::fromUtf16(s));
-    if (erpHesabi)
-        sutunlar.append({u"VTSUNUCU_USER"_s, u"VTSUNUCU_PASSWORD"_s});
-    return u"select "_s + sutunlar.join(u',') + u" from tb_ayarlar"_s;
-}
 
 std::optional<TColor> renk(const SonucKumesi &q, const QString &sutun)
 {
@@ -134,7 +35,8 @@ SunucuAyarlari SunucuAyarlari::Oku(Baglanti &baglanti, TProperties &p, const TPr
     // A server that binds sessions keeps the ERP account for representatives and head office: it
     // gives it through its procedure, and to nobody else.
     const bool erpHesabi = kullanici.PlasiyerOturumu() && !baglanti.oturumaBagli();
-    Sorgu q(baglanti, deyim(erpHesabi));
+    Sorgu q(baglanti,
+            erpHesabi ? OturumDeyimleri::SunucuAyarlariErpHesabiyla : OturumDeyimleri::SunucuAyarlari);
     q.ac();
     SunucuAyarlari s;
     if (q.bosMu())
@@ -158,7 +60,7 @@ SunucuAyarlari SunucuAyarlari::Oku(Baglanti &baglanti, TProperties &p, const TPr
         p.vtPassword = Radix64Decode(m(u"VTSUNUCU_PASSWORD"));
     }
     if (kullanici.PlasiyerOturumu() && baglanti.oturumaBagli()) {
-        Sorgu h(baglanti, u"EXEC ap_ErpHesabi"_s);
+        Sorgu h(baglanti, OturumDeyimleri::ErpHesabi);
         h.ac();
         if (!h.bosMu()) {
             p.vtUserName = h.metin(u"VTSUNUCU_USER"_s);
@@ -278,8 +180,7 @@ void SunucuAyarlari::Uygula(QWidget *kok, const TProperties &p, const TProgramUs
             // The picture column's binding and editor follow AramaProseduru in the search page.
             SutunGenisligi(kok, u"grdAramaViewResim"_s, 200);
             MetinAyarla(kok, u"btnGorunum"_s, u"Liste Görünüm"_s);
-            for (QWidget *w : kok->findChildren<QWidget *>(u"btnGorunum"_s))
-                w->setProperty("tag", 1);
+            OzellikAyarla(kok, u"btnGorunum"_s, "tag", 1);
         }
         if (p.PosExternal) {
             GorunurlukAyarla(kok, u"WebBrowserPos"_s, false);
@@ -291,14 +192,11 @@ void SunucuAyarlari::Uygula(QWidget *kok, const TProperties &p, const TProgramUs
         GorunurlukAyarla(kok, u"pnlMusteriAdi"_s, MUSTERIISIM);
         GorunurlukAyarla(kok, u"ledHaber"_s, YURUYENYAZI);
         GorunurlukAyarla(kok, u"pnlIskonto"_s, FIYATSEKMESI);
-        if (!POS_IMAGE.isNull()) {
-            const QPixmap resim = QPixmap::fromImage(POS_IMAGE);
-            for (QLabel *l : kok->findChildren<QLabel *>(u"imgPOS"_s))
-                l->setPixmap(resim);
-        }
+        if (!POS_IMAGE.isNull())
+            ResimAyarla(kok, u"imgPOS"_s, QPixmap::fromImage(POS_IMAGE));
         GorunurlukAyarla(kok, u"pnlFooter"_s, p.FooterIsActive);
     }
-    if (kullanici.KullaniciTipi == 2) {
+    if (kullanici.MerkezMi()) {
         GorunurlukAyarla(kok, u"mnItemArama_Excel"_s, true);
         GorunurlukAyarla(kok, u"mnItemSepet_Excel"_s, true);
         SutunGorunurlugu(kok, u"grdEvrakViewCiroAdi"_s, true);
@@ -332,7 +230,7 @@ void SunucuAyarlari::ZamanlayicilariBaslat(QWidget *anaPencere, const TPropertie
             ZamanlayiciBaslat(anaPencere, u"tmrBannerLeft"_s, p.BannerSure * 1000, true);
         }
     }
-    if (kullanici.KullaniciTipi == 2) {
+    if (kullanici.MerkezMi()) {
         if (kullanici.SiparisMessage)
             ZamanlayiciBaslat(anaPencere, u"tmrSiparisOnay"_s);
         if (kullanici.PosMessage)

@@ -6,6 +6,7 @@
 #include "session/CanlilikDenetimi.h"
 #include "session/GirisTesti.h"
 #include "session/MusteriBasligi.h"
+#include "session/OturumDeyimleri.h"
 #include "session/TAktiflikSaati.h"
 #include "ui/Araclar.h"
 #include "ui/Mesajlar.h"
@@ -158,7 +159,7 @@ void TOturum::OturumuKapat()
     if (db.oturumaBagli()) {
         try {
             if (db.acikMi()) {
-                Sorgu q(db, u"EXEC ap_OturumKapat"_s, ZamanAsimi::DogrudanKomut);
+                Sorgu q(db, OturumDeyimleri::OturumKapat, ZamanAsimi::DogrudanKomut);
                 q.ac();
             }
         } catch (...) {

@@ -1,13 +1,14 @@
 #include "session/TProgramUser.h"
 
 #include "db/Sorgu.h"
+#include "session/OturumDeyimleri.h"
 
 using namespace Qt::StringLiterals;
 
 void TProgramUser::MusteriYukle(Baglanti &baglanti, const QString &cariKodu, int terminalNo)
 {
     Q_UNUSED(terminalNo);
-    Sorgu q(baglanti, u"select * from VW_CARI"_s + u" where cari_kod=:cari_kod"_s);
+    Sorgu q(baglanti, OturumDeyimleri::Musteri);
     q.bagla(u"cari_kod"_s, cariKodu);
     q.ac();
     CariKodu = cariKodu;

@@ -50,6 +50,11 @@ public:
     ~TProgramUser() { GizliBilgileriSil(); }
 
     bool PlasiyerOturumu() const { return Plasiyermi == QLatin1String("E"); }
+    // A head-office user: a representative session with the extra rights of head office.
+    bool MerkezMi() const { return KullaniciTipi == 2; }
+    // Who a written basket line names as its writer: the representative code for a
+    // representative, the customer code for a customer.
+    QString KayitId() const { return PlasiyerOturumu() ? PlasiyerKodu : CariKodu; }
 
     // The customer fields from VW_CARI: CariKodu becomes the code, the others come from its row
     // (no row: all empty or false). The terminal number is accepted and not used.

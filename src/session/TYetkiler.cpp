@@ -2,12 +2,13 @@
 
 #include "db/Sorgu.h"
 #include "session/AdliNesneler.h"
+#include "session/OturumDeyimleri.h"
 
 using namespace Qt::StringLiterals;
 
 TYetkiler TYetkiler::Oku(Baglanti &baglanti, const QString &cariKodu, int terminalNo)
 {
-    Sorgu q(baglanti, u"EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"_s);
+    Sorgu q(baglanti, OturumDeyimleri::CariYetki);
     q.bagla(u"CARIKOD"_s, cariKodu);
     q.bagla(u"TERMINALNO"_s, terminalNo);
     q.ac();

@@ -2,12 +2,13 @@
 
 #include "db/Sorgu.h"
 #include "session/AdliNesneler.h"
+#include "session/OturumDeyimleri.h"
 
 using namespace Qt::StringLiterals;
 
 TemsilciBilgisi TemsilciBilgisi::Oku(Baglanti &baglanti, const QString &plasiyerKodu)
 {
-    Sorgu q(baglanti, u"SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD"_s);
+    Sorgu q(baglanti, OturumDeyimleri::Temsilci);
     q.bagla(u"KOD"_s, plasiyerKodu);
     q.ac();
     TemsilciBilgisi t;

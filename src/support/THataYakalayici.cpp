@@ -2,6 +2,7 @@
 
 #include "GizliDegerMaskesi.h"
 #include "HataBilgisi.h"
+#include "support/DestekGunlugu.h"
 #include "TfrmHata.h"
 #include "ui/Mesajlar.h"
 
@@ -92,6 +93,8 @@ void THataYakalayici::HataYakala(const QString &gonderenSinifi, std::exception_p
     bool donguBende = false;
     try {
         const HataBilgisi bilgi = HataBilgisiCikar(hata);
+        // The kind of the error only: its message may quote a value.
+        qCDebug(qivSupport, "hata: %s (%s)", qPrintable(bilgi.sinifAdi), qPrintable(gonderenSinifi));
         guvenliCalistir([&] {
             if (m_baglam.beklemePenceresiniKapat)
                 m_baglam.beklemePenceresiniKapat();

@@ -1,10 +1,13 @@
 #include "TMailSend.h"
 
+#include "support/DestekGunlugu.h"
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <optional>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHostInfo>
 #include <QRegularExpression>
 #include <QUrl>
@@ -244,7 +247,12 @@ bool TMailSend::SendMesaj(const QStringList &alicilar, const QString &konu, cons
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, 60L);
 
+    QElapsedTimer sure;
+    sure.start();
     const CURLcode sonuc = curl_easy_perform(c);
+    // The outcome and the time only: no address, subject or server.
+    qCDebug(qivSupport, "hata raporu postası %.1f ms %s", double(sure.nsecsElapsed()) / 1e6,
+            sonuc == CURLE_OK ? "gönderildi" : "gönderilemedi");
     curl_slist_free_all(alicilarListesi);
     // The handle keeps copies of the options; drop the password with them.
     curl_easy_reset(c);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QAbstractItemModel>
+#include <QString>
+#include <QStringList>
 #include <Qt>
 
 // The data roles through which a grid's model tells the shared pieces (the spreadsheet export,
@@ -13,5 +16,13 @@ inline constexpr int KolonAdi = Qt::UserRole;
 inline constexpr int Desen = Qt::UserRole + 1;
 // Cell data: the value as the data source holds it, so that a number stays a number.
 inline constexpr int HamDeger = Qt::UserRole + 2;
+
+// Gives the columns of a model their names: the grid's name followed by each column's field (the
+// way a grid names a column the design gives no name of its own, as grdSiparisOnaysiparis_no).
+inline void kolonAdlariniVer(QAbstractItemModel *model, const QString &izgara, const QStringList &alanlar)
+{
+    for (int k = 0; k < alanlar.size(); ++k)
+        model->setHeaderData(k, Qt::Horizontal, izgara + alanlar[k], KolonAdi);
+}
 
 } // namespace BicimRolleri

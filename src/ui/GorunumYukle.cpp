@@ -4,6 +4,7 @@
 #include "config/ProgramKlasoru.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
+#include "ui/BicimRolleri.h"
 #include "ui/Mesajlar.h"
 
 #include <algorithm>
@@ -248,7 +249,8 @@ void yerellestirmeYukle()
 QString kolonAdi(const QAbstractItemView *izgara, const QHeaderView *baslik, int kolon)
 {
     if (baslik->model()) {
-        const QString ad_ = baslik->model()->headerData(kolon, Qt::Horizontal, Qt::UserRole).toString();
+        const QString ad_ =
+            baslik->model()->headerData(kolon, Qt::Horizontal, BicimRolleri::KolonAdi).toString();
         if (!ad_.isEmpty())
             return ad_;
     }

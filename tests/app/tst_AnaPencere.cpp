@@ -2,10 +2,14 @@
 // banner and footer buttons on resize, and the wheel over a grid.
 
 #include "app/TfrmListeMain.h"
+#include "basket/SepetCalismaSayfasi.h"
 #include "config/ProgramKlasoru.h"
+#include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
+#include "shared/CalismaAlani.h"
+#include "shared/ICalismaSayfasi.h"
 #include "support/KayitliYanitlayici.h"
 #include "ui/Mesajlar.h"
 #include "ui/TFormArkaplan.h"
@@ -40,6 +44,40 @@ enum class Sepet
 } // namespace
 
 Q_DECLARE_METATYPE(Sepet)
+
+namespace {
+
+// A page that records what the shell asks of it, on a page of the work area given by name.
+struct KayitliSayfa : ICalismaSayfasi
+{
+    QString sekme;
+    QStringList *gunluk = nullptr;
+    CalismaAlani *alan = nullptr;
+    bool yeniler = false;
+    CikisKarari cikis = CikisKarari::Karismaz;
+
+    KayitliSayfa(QString sekme_, QStringList *gunluk_) : sekme(std::move(sekme_)), gunluk(gunluk_) {}
+    void olustur(CalismaAlani &a, TOturum &) override
+    {
+        alan = &a;
+        *gunluk << sekme + u" olustur"_s;
+    }
+    void kaldir() override { *gunluk << sekme + u" kaldir"_s; }
+    bool uygula(BaslangicAdimi adim) override
+    {
+        *gunluk << sekme + u" adim %1"_s.arg(int(adim));
+        return true;
+    }
+    bool cariDegisti(bool zorla) override
+    {
+        const bool onde = alan->ondeMi(&alan->denetim<QWidget>(sekme));
+        *gunluk << sekme + (zorla ? u" cari zorla"_s : u" cari"_s);
+        return (onde && yeniler) || zorla;
+    }
+    CikisKarari cikisSorusu() override { return cikis; }
+};
+
+} // namespace
 
 class tst_AnaPencere : public QObject
 {
@@ -123,7 +161,7 @@ private Q_SLOTS:
         Pencere w;
         w->Oturum()->GirisBasarili = girisBasarili;
         w->Ayarlar()->IsSepetSorgu = sepetSorgu;
-        w->sepetDoluMuKancasi = [sepet]() -> bool {
+        w->calismaSayfasi<SepetCalismaSayfasi>()->sepetDoluMuKancasi = [sepet]() -> bool {
             if (sepet == Sepet::Hata)
                 throw std::runtime_error("sepet okunamadı");
             return sepet == Sepet::Dolu;
@@ -260,6 +298,68 @@ private Q_SLOTS:
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(kutu, &kutuOlayi);
         QCOMPARE(izgara->verticalScrollBar()->value(), 50 + adim * izgara->verticalScrollBar()->singleStep());
+    }
+
+    // The shell knows its pages only through their interface: built with the session and removed
+    // with it, each start-up step in order, a change of customer refreshed by the page in front or
+    // else by the home page, the exit question answered by a page before the shell's own.
+    void sayfaArayuzu()
+    {
+        QStringList gunluk;
+        auto ev = std::make_unique<KayitliSayfa>(u"tabArama"_s, &gunluk);
+        auto siparis = std::make_unique<KayitliSayfa>(u"tabSiparis"_s, &gunluk);
+        KayitliSayfa *ana_ = ev.get();
+        KayitliSayfa *ikinci = siparis.get();
+        std::vector<std::unique_ptr<ICalismaSayfasi>> sayfalar;
+        sayfalar.push_back(std::move(ev));
+        sayfalar.push_back(std::move(siparis));
+        TDataListeModul modul;
+        TfrmListeMain w(std::move(sayfalar));
+        w.FormCreate();
+        w.setDataModul(&modul);
+        QCOMPARE(gunluk, (QStringList{u"tabArama olustur"_s, u"tabSiparis olustur"_s}));
+        QCOMPARE(ana_->alan->pencere(), &w);
+        QCOMPARE(w.calismaSayfasi<KayitliSayfa>(), ana_);
+
+        gunluk.clear();
+        w.FirmaOzelAyarlar();
+        w.OnaySesiYukle();
+        QCOMPARE(gunluk, (QStringList{u"tabArama adim %1"_s.arg(int(BaslangicAdimi::FirmaOzelAyarlar)),
+                                      u"tabSiparis adim %1"_s.arg(int(BaslangicAdimi::FirmaOzelAyarlar)),
+                                      u"tabArama adim %1"_s.arg(int(BaslangicAdimi::OnaySesi)),
+                                      u"tabSiparis adim %1"_s.arg(int(BaslangicAdimi::OnaySesi))}));
+
+        // The order page in front has nothing to refresh: the home page does.
+        w.sayfaAc(w.tabSiparis);
+        gunluk.clear();
+        w.Oturum()->kancalar.calismaAlaniYenile();
+        QCOMPARE(gunluk, (QStringList{u"tabArama cari"_s, u"tabSiparis cari"_s, u"tabArama cari zorla"_s}));
+        ikinci->yeniler = true;
+        gunluk.clear();
+        w.Oturum()->kancalar.calismaAlaniYenile();
+        QCOMPARE(gunluk, (QStringList{u"tabArama cari"_s, u"tabSiparis cari"_s}));
+
+        // Tabs on the way to a widget become current; a name that does not exist is an error.
+        QWidget *tabPos = &ana_->alan->denetim<QWidget>(u"tabPos"_s);
+        QVERIFY(!ana_->alan->ondeMi(tabPos));
+        ana_->alan->sayfaAc(tabPos);
+        QCOMPARE(w.pgcWorkArea->currentWidget(), w.tabSanalPOS);
+        QVERIFY(ana_->alan->ondeMi(tabPos) && w.btnSanalPos->isChecked());
+        QVERIFY_THROWS_EXCEPTION(QivHata, ana_->alan->denetim<QWidget>(u"tabYok"_s));
+
+        KayitliYanitlayici y;
+        y.varsayilanYanit = false;
+        w.Oturum()->GirisBasarili = true;
+        ikinci->cikis = CikisKarari::Kal;
+        QVERIFY(!w.close());
+        QVERIFY(y.sorular.isEmpty());
+        ikinci->cikis = CikisKarari::Karismaz;
+        QVERIFY(!w.close());
+        QCOMPARE(y.sorular, QStringList{kCikisSorusu});
+
+        gunluk.clear();
+        w.setDataModul(nullptr);
+        QCOMPARE(gunluk, (QStringList{u"tabSiparis kaldir"_s, u"tabArama kaldir"_s}));
     }
 
     void kontrolAdlari()

@@ -6,7 +6,7 @@
 #include "AnaPencereOrtami.h"
 #include "app/TfrmListeMain.h"
 #include "app/UygulamaNesneleri.h"
-#include "basket/TBaseRehberForm.h"
+#include "basket/SepetCalismaSayfasi.h"
 #include "config/ProgramKlasoru.h"
 #include "config/Sifreleme.h"
 #include "config/TProperties.h"
@@ -15,6 +15,7 @@
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
+#include "shared/TBaseRehberForm.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/TestDatabase.h"
 #include "support/THataYakalayici.h"
@@ -170,9 +171,10 @@ private Q_SLOTS:
 
         // The demo customer has lines in the basket: with the basket question on, it is asked
         // instead of the exit question.
-        const QString soru = ana->Ayarlar()->IsSepetSorgu && ana->SepetDoluMu()
-                                 ? u"Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz."_s
-                                 : u"Programdan çıkılacak eminmisiniz?."_s;
+        const QString soru =
+            ana->Ayarlar()->IsSepetSorgu && ana->calismaSayfasi<SepetCalismaSayfasi>()->SepetDoluMu()
+                ? u"Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz."_s
+                : u"Programdan çıkılacak eminmisiniz?."_s;
         const QString anahtar = n.dataModul()->dbSirket().ayarlar().oturumAnahtari;
         QVERIFY(oturumAcik(anahtar));
         y.yanitlar = {false, true};

@@ -6,9 +6,9 @@
 #include "AnaPencereOrtami.h"
 #include "app/TfrmListeMain.h"
 #include "app/UygulamaNesneleri.h"
+#include "basket/SepetCalismaSayfasi.h"
 #include "basket/SepetSayfasi.h"
 #include "basket/SiparisGonderimiPaneli.h"
-#include "basket/TBaseRehberForm.h"
 #include "basket/TfrmSiparisBilgi.h"
 #include "config/ProgramKlasoru.h"
 #include "orders/SiparisOnayModeli.h"
@@ -16,6 +16,7 @@
 #include "orders/SiparisSayfasi.h"
 #include "orders/TfrmSiparisDetay.h"
 #include "session/TfrmGirisEkrani.h"
+#include "shared/TBaseRehberForm.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/TestDatabase.h"
 #include "support/TUygulama.h"
@@ -107,15 +108,17 @@ private Q_SLOTS:
             TfrmListeMain *ana = n.anaPencere();
             QVERIFY(baslat(ana));
             ana->sayfaAc(ana->tabSepet);
-            QTRY_VERIFY(ana->Sepet()->SepetDoluMu());
-            gosterilen = ana->Sepet()->toplamlar().genelToplam();
+            SepetCalismaSayfasi *sepet = ana->calismaSayfasi<SepetCalismaSayfasi>();
+            QVERIFY(sepet);
+            QTRY_VERIFY(sepet->sepet()->SepetDoluMu());
+            gosterilen = sepet->sepet()->toplamlar().genelToplam();
             QVERIFY(gosterilen > 0);
             y.uyarilar.clear();
             // "Evet" to the delivery place and to any limit question.
             y.varsayilanYanit = true;
-            ana->SiparisGonder()->btnHemenGonder()->click();
+            sepet->gonderim()->btnHemenGonder()->click();
             QCOMPARE(y.sonUyari(), u"Sipariş Başarıyla Kaydedildi"_s);
-            QVERIFY(!ana->Sepet()->SepetDoluMu());
+            QVERIFY(!sepet->sepet()->SepetDoluMu());
             siparisNo = tek(u"SELECT max(siparis_no) FROM tb_siparis WHERE cari_kodu = 'B0001'"_s).toInt();
             QVERIFY(siparisNo > oncekiSon.toInt());
             ana->programiBitir();
@@ -145,7 +148,7 @@ private Q_SLOTS:
             UygulamaNesneleri n;
             TfrmListeMain *ana = n.anaPencere();
             QVERIFY(baslat(ana));
-            SiparisOnaySayfasi *onay = ana->SiparisOnay();
+            SiparisOnaySayfasi *onay = ana->findChild<SiparisOnaySayfasi *>();
             QVERIFY(onay);
             // The monitor reads itself again every minute for head office.
             QVERIFY(ana->tmrSiparisOnay.isActive());

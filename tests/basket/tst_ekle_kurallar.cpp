@@ -102,8 +102,8 @@ private Q_SLOTS:
         QVERIFY(K::cepIskGoster(plasiyer, 10));
         QVERIFY(!K::cepIskGoster(plasiyer, 0));
         QVERIFY(!K::cepIskGoster(musteri, 10));
-        QCOMPARE(K::kayitId(plasiyer), u"P01"_s);
-        QCOMPARE(K::kayitId(musteri), u"B0001"_s);
+        QCOMPARE(plasiyer.KayitId(), u"P01"_s);
+        QCOMPARE(musteri.KayitId(), u"B0001"_s);
     }
 };
 

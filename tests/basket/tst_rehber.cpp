@@ -4,13 +4,13 @@
 // restriction lines confine a representative to his customers, choosing loads the customer into
 // the session with the lock warnings, and the same-customer group.
 #include "basket/CariSecim.h"
-#include "basket/RehberTanimi.h"
-#include "basket/TBaseRehberForm.h"
-#include "basket/TRehber.h"
 #include "db/TDataListeModul.h"
 #include "session/GirisTesti.h"
 #include "session/OturumOrtami.h"
 #include "session/TOturum.h"
+#include "shared/RehberTanimi.h"
+#include "shared/TBaseRehberForm.h"
+#include "shared/TRehber.h"
 #include "support/KayitliYanitlayici.h"
 
 #include <QApplication>

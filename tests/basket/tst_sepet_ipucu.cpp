@@ -4,10 +4,10 @@
 #include "basket/SepetIslemleri.h"
 #include "basket/SepetKolonlari.h"
 #include "basket/SepetModeli.h"
-#include "catalogue/IzgaraKodlari.h"
-#include "catalogue/SonucIpuclari.h"
 #include "db/Baglanti.h"
 #include "session/TProgramUser.h"
+#include "shared/IzgaraKodlari.h"
+#include "shared/SonucIpuclari.h"
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
 

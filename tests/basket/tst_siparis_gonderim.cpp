@@ -13,6 +13,7 @@
 #include "config/TProperties.h"
 #include "db/Baglanti.h"
 #include "db/BaglantiAyarlari.h"
+#include "db/BaglantiKoptuHatasi.h"
 #include "session/TProgramUser.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/TestBaglantisi.h"
@@ -390,6 +391,61 @@ private Q_SLOTS:
         QCOMPARE(sayfa.siparisNotu(), QString());
         QCOMPARE(sayfa.toplamlar().genelToplam(), 0.0);
     }
+    void baglantiKoptu_data()
+    {
+        QTest::addColumn<bool>("odbc");
+        QTest::newRow("QPSQL") << false;
+        QTest::newRow("QODBC") << true;
+    }
+
+    // A connection lost while the order is stored is not the order's refusal: it goes on to the
+    // silent reconnect (which tells the user that the action did not complete) instead of "Sipariş
+    // Kaydedilemedi"; nothing was stored or taken from the basket, and after the reconnect the
+    // same order goes through.
+    void baglantiKoptu()
+    {
+        QFETCH(bool, odbc);
+        baglan(odbc);
+        TProgramUser kul = kullanici(false, u"TSTSIP"_s);
+        TProperties ayar{TKurulum()};
+        SepetSayfasi sayfa(*m_b, kul);
+        sayfa.actSepetOpenExecute();
+        const QStringList sepetOnce = satirlar(kSepetSorgu);
+        SiparisGonderimi::Kancalar h;
+        h.musteriYukle = [&](const QString &, int) { kul.SiparisGecebilme = true; };
+        SiparisGonderimiPaneli panel(*m_b, ayar, kul, SiparisGonderimi::sepetSayfasi(sayfa), h);
+        panel.rdoSevkiyatYeri()->yukle({{u"TEK ŞUBE"_s, u"27"_s, 7, u"2"_s}}, false);
+        m_yanit->varsayilanYanit = true;
+        // The connection goes while the shipping dialog is open, right before the order is stored.
+        bool kes = true;
+        m_yanit->modalIsleyici = [&](QDialog *d) {
+            auto *p = qobject_cast<TfrmSiparisBilgi *>(d);
+            if (!p)
+                return int(QDialog::Rejected);
+            if (kes) {
+                m_tdb->execAdmin(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
+                                 u"current_database() AND application_name = 'TSTSIP.t1.v1.0.0.1'"_s);
+                QTest::qWait(200);
+            }
+            p->cmbSevkSekli()->setCurrentIndex(1);
+            p->btnTamam()->click();
+            return p->result();
+        };
+        QVERIFY_THROWS_EXCEPTION(BaglantiKoptuHatasi, panel.gonderim().actHemenSiparisExecute());
+        for (const auto &u : std::as_const(m_yanit->uyarilar))
+            QVERIFY2(u.metin != kKaydedilemedi, qPrintable(u.metin));
+        QCOMPARE(satirlar(kSepetSorgu), sepetOnce);
+        QCOMPARE(satirlar(u"SELECT siparis_no FROM tb_siparis WHERE cari_kodu = 'TSTSIP'"_s), QStringList());
+
+        m_b->ac();
+        kes = false;
+        m_yanit->uyarilar.clear();
+        QCOMPARE(panel.gonderim().actHemenSiparisExecute(), SiparisGonderimi::Sonuc::Kaydedildi);
+        QCOMPARE(m_yanit->sonUyari(), u"Sipariş Başarıyla Kaydedildi"_s);
+        QCOMPARE(satirlar(u"SELECT count(*) FROM tb_siparis WHERE cari_kodu = 'TSTSIP'"_s),
+                 QStringList{u"1"_s});
+    }
+
     // The shipping dialog over the customer's shipping methods (the first row is the prompt).
     // secim: the row chosen (-1 leaves the preselection); metin: typed into an empty list.
     void sevkPenceresiDogrulama_data()

@@ -3,10 +3,10 @@
 // captions, every row (not only those on screen), numbers as numbers with the column's number
 // format; every column of a tree's model with its children, dates as dates; the save dialog
 // answered through the responder; a file that cannot be written.
-#include "catalogue/SonucIzgarasi.h"
-#include "catalogue/SonucModeli.h"
 #include "config/QivHata.h"
 #include "db/SonucKumesi.h"
+#include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
 #include "support/KayitliYanitlayici.h"
 #include "ui/ExcelAktarici.h"
 

@@ -1,9 +1,9 @@
 // The picture window against the reference database (QPSQL and QODBC) on the offscreen platform:
 // the pictures of the given product, browsing through the caller's list, a product without a
 // picture, a file that is no picture, and a picture whose bytes are broken.
-#include "catalogue/TfrmResim.h"
 #include "config/QivHata.h"
 #include "db/Baglanti.h"
+#include "shared/TfrmResim.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"

@@ -1,0 +1,3 @@
+#include "basket/SepetGunlugu.h"
+
+Q_LOGGING_CATEGORY(qivBasket, "qiv.basket", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "catalogue/KatalogGunlugu.h"
+
+Q_LOGGING_CATEGORY(qivCatalogue, "qiv.catalogue", QtWarningMsg)

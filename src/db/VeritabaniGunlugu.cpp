@@ -1,0 +1,3 @@
+#include "db/VeritabaniGunlugu.h"
+
+Q_LOGGING_CATEGORY(qivDb, "qiv.db", QtWarningMsg)

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "db/Deyim.h"
+#include "erp/ErpGunlugu.h"
+
+// The statements of the ERP implementation on the reference database. Keywords are written in
+// capitals, names as the ERP's tables and columns are named; place-holders are ":NAME".
+namespace ErpDeyimleri {
+
+// What a caller of the ERP's query object gives it (ErpSorgu takes statement text by design).
+inline constexpr Deyim ErpSorgusu{qivErp, "ErpSorgusu", {}};
+inline constexpr Deyim KullaniciDogru{qivErp, "KullaniciDogru", uR"SQL(
+SELECT dbo.af_erpkullanicidogru(:KULLANICI, :SIFRE) AS DOGRU
+)SQL"};
+
+// Documents.
+inline constexpr Deyim YeniNumara{qivErp, "YeniNumara",
+                                  uR"SQL(SELECT dbo.af_erpseriyeninumara(:TUR, :SERI) AS NUMARA)SQL"};
+inline constexpr Deyim CariKosulu{qivErp, "CariKosulu",
+                                  uR"SQL(SELECT KOSULKODU FROM TBLCASABIT WHERE CARI_KOD = :CARI)SQL"};
+inline constexpr Deyim KosulOdeGunu{qivErp, "KosulOdeGunu",
+                                    uR"SQL(SELECT ODEGUN FROM TBLKOSUL WHERE KOSULKODU = :KOSUL)SQL"};
+inline constexpr Deyim StokFiyati{
+    qivErp, "StokFiyati", uR"SQL(SELECT SATIS_FIAT1, KDV_ORANI FROM TBLSTSABIT WHERE STOK_KODU = :STOK)SQL"};
+inline constexpr Deyim KosulFiyati{qivErp, "KosulFiyati", uR"SQL(
+SELECT FIYAT, CARPAN, ODEGUN FROM TBLKOSULFIYAT WHERE KOSULKODU = :KOSUL AND STOK_KODU IN (:STOK, '')
+ORDER BY STOK_KODU DESC
+)SQL"};
+inline constexpr Deyim CariVar{qivErp, "CariVar",
+                               uR"SQL(SELECT CARI_KOD FROM TBLCASABIT WHERE CARI_KOD = :CARI)SQL"};
+inline constexpr Deyim SiparisKalemi{qivErp, "SiparisKalemi", uR"SQL(
+INSERT INTO TBLSIPATRA (FISNO, STRA_SIPKONT, STHAR_FTIRSIP, STHAR_GCKOD, STHAR_HTUR, SUBE_KODU, DEPO_KODU, STOK_KODU,
+    STHAR_CARIKOD, KOSULKODU, PLASIYER_KODU, STHAR_TARIH, STHAR_TESTAR, VADE_TARIHI, STHAR_ODEGUN, STHAR_GCMIK,
+    STHAR_GCMIK2, STHAR_BF, STHAR_NF, STHAR_KDV, STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3, STRA_SATISK4,
+    STRA_SATISK5, STRA_SATISK6, STHAR_ACIKLAMA, EKALAN1, PROJE_KODU, F_YEDEK3, F_YEDEK4, F_YEDEK5)
+VALUES (:FISNO, :SIRA, '6', 'C', 'H', :SUBE, :DEPO, :STOK, :CARI, :KOSUL, :PLASIYER, :TARIH, :TESTAR, :VADE,
+    :ODEGUN, :MIKTAR, :MIKTAR, :BF, :NF, :KDV, :ISK1, :ISK2, :ISK3, :ISK4, :ISK5, :ISK6, :CARI, :NOT, :PROJE, :D1,
+    :D2, :D3)
+)SQL"};
+inline constexpr Deyim IrsaliyeKalemi{qivErp, "IrsaliyeKalemi", uR"SQL(
+INSERT INTO TBLSTHAR (FISNO, SIRA, STHAR_FTIRSIP, STHAR_GCKOD, STHAR_HTUR, SUBE_KODU, DEPO_KODU, STOK_KODU,
+    STHAR_CARIKOD, STHAR_ACIKLAMA, PLASIYER_KODU, STHAR_TARIH, VADE_TARIHI, STHAR_ODEGUN, STHAR_GCMIK, STHAR_BF,
+    STHAR_NF, STHAR_KDV, STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3, STRA_SATISK4, STRA_SATISK5, STRA_SATISK6,
+    STHAR_SIPNUM, STRA_SIPKONT, EKALAN, PROJE_KODU, F_YEDEK3, F_YEDEK4, F_YEDEK5)
+VALUES (:FISNO, :SIRA, '3', 'C', 'H', :SUBE, :DEPO, :STOK, :CARI, :CARI, :PLASIYER, :TARIH, :VADE, :ODEGUN,
+    :MIKTAR, :BF, :NF, :KDV, :ISK1, :ISK2, :ISK3, :ISK4, :ISK5, :ISK6, :SIPNUM, :SIPKONT, :NOT, :PROJE, :D1, :D2,
+    :D3)
+)SQL"};
+// The delivered quantity of the order line a waybill line delivers.
+inline constexpr Deyim TeslimEdilen{qivErp, "TeslimEdilen", uR"SQL(
+UPDATE TBLSIPATRA SET FIRMA_DOVTUT = FIRMA_DOVTUT + :MIKTAR WHERE FISNO = :SIPNUM AND STRA_SIPKONT = :SIPKONT
+AND STHAR_GCKOD = 'C' AND STHAR_FTIRSIP = '6'
+)SQL"};
+inline constexpr Deyim SiparisBasligi{qivErp, "SiparisBasligi", uR"SQL(
+INSERT INTO TBLSIPAMAS (FTIRSIP, FATIRS_NO, CARI_KODU, SUBE_KODU, ACIKLAMA, TARIH, EKTARIH1, EKTARIH2, EKTARIH3,
+    EKTARIH4, EKTARIH5, KDV_DAHILMI, PLASIYER_KODU, PROJE_KODU, KOSULKODU, FIRMA_BAYRAK, FATKALEM_ADEDI, BRUTTUTAR,
+    SAT_ISKT, KDV, GENELTOPLAM, KAYITYAPANKUL, NAKLIYE_TUTAR)
+VALUES (:FTIRSIP, :NO, :CARI, :SUBE, :ACIKLAMA, :TARIH, :T1, :T2, :T3, :T4, :T5, :KDVDAHIL, :PLASIYER, :PROJE,
+    :KOSUL, :BAYRAK, :ADET, :BRUT, :ISKONTO, :KDV, :GENEL, :KULLANICI, :NAKLIYE)
+)SQL"};
+inline constexpr Deyim IrsaliyeBasligi{qivErp, "IrsaliyeBasligi", uR"SQL(
+INSERT INTO TBLFATUIRS (FTIRSIP, FATIRS_NO, CARI_KODU, SUBE_KODU, ACIKLAMA, TARIH, EKTARIH1, EKTARIH2, EKTARIH3,
+    EKTARIH4, EKTARIH5, KDV_DAHILMI, PLASIYER_KODU, PROJE_KODU, KOSULKODU, FIRMA_BAYRAK, FATKALEM_ADEDI, BRUTTUTAR,
+    SAT_ISKT, KDV, GENELTOPLAM, KAYITYAPANKUL, FAT_ALTM1)
+VALUES (:FTIRSIP, :NO, :CARI, :SUBE, :ACIKLAMA, :TARIH, :T1, :T2, :T3, :T4, :T5, :KDVDAHIL, :PLASIYER, :PROJE,
+    :KOSUL, :BAYRAK, :ADET, :BRUT, :ISKONTO, :KDV, :GENEL, :KULLANICI, :NAKLIYE)
+)SQL"};
+// The fourteen notes of a document.
+inline constexpr Deyim Notlar{qivErp, "Notlar", uR"SQL(
+INSERT INTO TBLFATUEK (FKOD, FATIRSNO, CKOD, SUBE_KODU, ACIK1, ACIK2, ACIK3, ACIK4, ACIK5, ACIK6, ACIK7, ACIK8,
+    ACIK9, ACIK10, ACIK11, ACIK12, ACIK13, ACIK14)
+VALUES (:FKOD, :NO, :CARI, :SUBE, :ACIK1, :ACIK2, :ACIK3, :ACIK4, :ACIK5, :ACIK6, :ACIK7, :ACIK8, :ACIK9, :ACIK10,
+    :ACIK11, :ACIK12, :ACIK13, :ACIK14)
+)SQL"};
+
+// Printing: the header and the lines of an order or a waybill.
+inline constexpr Deyim SiparisBaskisi{qivErp, "SiparisBaskisi", uR"SQL(
+SELECT B.FATIRS_NO, B.CARI_KODU, B.TARIH, B.PLASIYER_KODU, B.BRUTTUTAR, B.SAT_ISKT, B.KDV, B.GENELTOPLAM,
+    C.CARI_ISIM, C.CARI_ADRES, C.CARI_IL, C.CARI_ILCE
+FROM TBLSIPAMAS B LEFT JOIN TBLCASABIT C ON C.CARI_KOD = B.CARI_KODU
+WHERE B.FTIRSIP = :FTIRSIP AND B.FATIRS_NO = :NO AND B.CARI_KODU = :CARI
+)SQL"};
+inline constexpr Deyim IrsaliyeBaskisi{qivErp, "IrsaliyeBaskisi", uR"SQL(
+SELECT B.FATIRS_NO, B.CARI_KODU, B.TARIH, B.PLASIYER_KODU, B.BRUTTUTAR, B.SAT_ISKT, B.KDV, B.GENELTOPLAM,
+    C.CARI_ISIM, C.CARI_ADRES, C.CARI_IL, C.CARI_ILCE
+FROM TBLFATUIRS B LEFT JOIN TBLCASABIT C ON C.CARI_KOD = B.CARI_KODU
+WHERE B.FTIRSIP = :FTIRSIP AND B.FATIRS_NO = :NO AND B.CARI_KODU = :CARI
+)SQL"};
+inline constexpr Deyim SiparisBaskiKalemleri{qivErp, "SiparisBaskiKalemleri", uR"SQL(
+SELECT K.STOK_KODU, S.STOK_ADI, K.STHAR_GCMIK, K.STHAR_BF, K.STHAR_NF, K.STHAR_KDV
+FROM TBLSIPATRA K LEFT JOIN TBLSTSABIT S ON S.STOK_KODU = K.STOK_KODU
+WHERE K.FISNO = :NO AND K.STHAR_FTIRSIP = '6' AND K.STHAR_ACIKLAMA = :CARI ORDER BY K.STRA_SIPKONT
+)SQL"};
+inline constexpr Deyim IrsaliyeBaskiKalemleri{qivErp, "IrsaliyeBaskiKalemleri", uR"SQL(
+SELECT K.STOK_KODU, S.STOK_ADI, K.STHAR_GCMIK, K.STHAR_BF, K.STHAR_NF, K.STHAR_KDV
+FROM TBLSTHAR K LEFT JOIN TBLSTSABIT S ON S.STOK_KODU = K.STOK_KODU
+WHERE K.FISNO = :NO AND K.STHAR_FTIRSIP = '3' AND K.STHAR_CARIKOD = :CARI ORDER BY K.SIRA
+)SQL"};
+
+} // namespace ErpDeyimleri

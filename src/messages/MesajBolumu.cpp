@@ -1,0 +1,37 @@
+#include "messages/MesajBolumu.h"
+
+#include "messages/MesajYoneticisi.h"
+#include "shared/CalismaAlani.h"
+
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+MesajBolumu::MesajBolumu() = default;
+MesajBolumu::~MesajBolumu() = default;
+
+void MesajBolumu::olustur(CalismaAlani &alan, TOturum &oturum)
+{
+    kaldir();
+    m_yonetici = std::make_unique<MesajYoneticisi>(
+        oturum, alan.denetim<QTimer>(u"tmrReklam"_s), alan.denetim<QTimer>(u"tmrReklam2"_s),
+        alan.denetim<QTimer>(u"tmrYuruyenYazi"_s), &alan.denetim<QWidget>(u"ledHaber"_s));
+    m_yonetici->setPencere(alan.pencere());
+    QObject::connect(m_yonetici.get(), &MesajYoneticisi::uyariTiklandi, &alan,
+                     [&alan] { Q_EMIT alan.siparisOnayiIstendi(); });
+    QObject::connect(
+        &alan, &CalismaAlani::masaustuUyarisiIstendi, m_yonetici.get(),
+        [this](const QString &mesaj, const QString &sayi) { m_yonetici->PopupMessage(mesaj, sayi); });
+}
+
+void MesajBolumu::kaldir()
+{
+    m_yonetici.reset();
+}
+
+bool MesajBolumu::uygula(BaslangicAdimi adim)
+{
+    if (adim == BaslangicAdimi::GununMesaji)
+        m_yonetici->AcilisMesajiGoster();
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "orders/SiparisGunlugu.h"
+
+Q_LOGGING_CATEGORY(qivOrders, "qiv.orders", QtWarningMsg)

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "db/Deyim.h"
+#include "session/OturumGunlugu.h"
+
+// The session's statements. Keywords are written in capitals, names as the tables and columns
+// are named (both servers fold unquoted names); place-holders are ":NAME".
+namespace OturumDeyimleri {
+
+inline constexpr Deyim LoginKontrol{
+    qivSession, "LoginKontrol",
+    uR"SQL(EXEC ap_LoginKontrol :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL)SQL"};
+inline constexpr Deyim OturumKapat{qivSession, "OturumKapat", uR"SQL(EXEC ap_OturumKapat)SQL"};
+inline constexpr Deyim SifreDegistir{
+    qivSession, "SifreDegistir",
+    uR"SQL(EXEC ap_SifreDegistir :KULLANICIKODU,:PLASIYERMI,:TERMINALNO,:ESKI,:YENI)SQL"};
+
+// The customer of the session (MusteriYukle).
+inline constexpr Deyim Musteri{qivSession, "Musteri",
+                               uR"SQL(SELECT * FROM VW_CARI WHERE cari_kod=:cari_kod)SQL"};
+// The terminal's rights.
+inline constexpr Deyim CariYetki{qivSession, "CariYetki",
+                                 uR"SQL(EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO)SQL"};
+// The responsible representative's card.
+inline constexpr Deyim Temsilci{qivSession, "Temsilci", uR"SQL(SELECT * FROM TB_PLSKAYIT WHERE KOD=:KOD)SQL"};
+inline constexpr Deyim DovizKuru{qivSession, "DovizKuru",
+                                 uR"SQL(SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID)SQL"};
+
+// The settings row, in reading order; the ERP account is read separately (SunucuAyarlari::Oku).
+inline constexpr Deyim SunucuAyarlari{qivSession, "SunucuAyarlari", uR"SQL(
+SELECT
+    teccat_adres, ISKATALOG, KATALOG_NAME, VTSUNUCU_ADRES, vtsunucu_dbase, WEBADRESI, SERINO,
+    VERSIYON, YAZIHIZI, ISK1NAME, ISK2NAME, ISK3NAME, ISK4NAME, ISK5NAME, ISK6NAME, ISK7NAME,
+    KMPISKONTOSU, CEPISKNAME, DOVIZ_ISVISIBLE, HDOKUM_ISPASSWORD, ISIRSALIYE, FATURA_KILIT,
+    ISSEPETSORGU, ISPRINTCHECK, FATURA_MESAJ, TUM_KILIT, TUM_MESAJ, PRG_BASLIK, ISMINSIPARIS,
+    ISPLSCHANGE, IS_SIPARISLIMIT, IS_KARGOLIMIT, SIPARIS_LIMITMESAJ, KARGO_LIMITMESAJ,
+    SIPARIS_LIMITTUTAR, KARGO_LIMITTUTAR, YASLANDIRMA, IRSALIYE_OZELDIZAYN, KDVDAHIL,
+    ISSIPARISBAKIYE, WEBOEM, BANNER_SURE, BANNER_TEKRAR, YAZI_TEKRAR, VADE_UYARI,
+    VADE_ALTLIMIT, VADE_GECMISGUN, VADE_MESAJ, ISBAKIYETAKIBI, ISKALEMNOT, COKLUCARI,
+    PROJE_KODU, IS_PROJE, AKTARIM_TIPI, DEK_SERINO, IS_AKTARIM, MUADILVARYOK, EKRAN_KARARTMA,
+    MUADIL_AYRIEKRAN, PRG_BILGI, IS_COKLUSUBE, PUAN_AKTIF, PUAN_URUN, MUADILCOKLUEKLEME,
+    SIPARIS_DEGISIM, SIPARIS_ISKONTODEGISTIREMESIN, SANALPOS_EXTERNAL, IADE_AKTIF,
+    CEKSENET_BUGUN_UYARI, IADEURL, SEPET_HIZLICARI, KATALOG_GORUNUM, RENK1, RENK2,
+    SANALPOS_ISACTIVE, SANALPOS_WEB_ADRESYENI, SERIOTOGELSIN, MUHASEBEONAY, YASLANDIRMACIKSIN,
+    MUSTERIISIM, YURUYENYAZI, POS_IMAGE, ALTBANNER, FIYATSEKMESI, MUADILGELSIN,
+    SIPARIS_UYARISI, USTBANNER
+FROM tb_ayarlar
+)SQL"};
+// The same with the ERP account, on a server that does not keep it for itself.
+inline constexpr Deyim SunucuAyarlariErpHesabiyla{qivSession, "SunucuAyarlariErpHesabiyla", uR"SQL(
+SELECT
+    teccat_adres, ISKATALOG, KATALOG_NAME, VTSUNUCU_ADRES, vtsunucu_dbase, WEBADRESI, SERINO,
+    VERSIYON, YAZIHIZI, ISK1NAME, ISK2NAME, ISK3NAME, ISK4NAME, ISK5NAME, ISK6NAME, ISK7NAME,
+    KMPISKONTOSU, CEPISKNAME, DOVIZ_ISVISIBLE, HDOKUM_ISPASSWORD, ISIRSALIYE, FATURA_KILIT,
+    ISSEPETSORGU, ISPRINTCHECK, FATURA_MESAJ, TUM_KILIT, TUM_MESAJ, PRG_BASLIK, ISMINSIPARIS,
+    ISPLSCHANGE, IS_SIPARISLIMIT, IS_KARGOLIMIT, SIPARIS_LIMITMESAJ, KARGO_LIMITMESAJ,
+    SIPARIS_LIMITTUTAR, KARGO_LIMITTUTAR, YASLANDIRMA, IRSALIYE_OZELDIZAYN, KDVDAHIL,
+    ISSIPARISBAKIYE, WEBOEM, BANNER_SURE, BANNER_TEKRAR, YAZI_TEKRAR, VADE_UYARI,
+    VADE_ALTLIMIT, VADE_GECMISGUN, VADE_MESAJ, ISBAKIYETAKIBI, ISKALEMNOT, COKLUCARI,
+    PROJE_KODU, IS_PROJE, AKTARIM_TIPI, DEK_SERINO, IS_AKTARIM, MUADILVARYOK, EKRAN_KARARTMA,
+    MUADIL_AYRIEKRAN, PRG_BILGI, IS_COKLUSUBE, PUAN_AKTIF, PUAN_URUN, MUADILCOKLUEKLEME,
+    SIPARIS_DEGISIM, SIPARIS_ISKONTODEGISTIREMESIN, SANALPOS_EXTERNAL, IADE_AKTIF,
+    CEKSENET_BUGUN_UYARI, IADEURL, SEPET_HIZLICARI, KATALOG_GORUNUM, RENK1, RENK2,
+    SANALPOS_ISACTIVE, SANALPOS_WEB_ADRESYENI, SERIOTOGELSIN, MUHASEBEONAY, YASLANDIRMACIKSIN,
+    MUSTERIISIM, YURUYENYAZI, POS_IMAGE, ALTBANNER, FIYATSEKMESI, MUADILGELSIN,
+    SIPARIS_UYARISI, USTBANNER,
+    VTSUNUCU_USER, VTSUNUCU_PASSWORD
+FROM tb_ayarlar
+)SQL"};
+// A server that binds sessions gives the ERP account to representatives and head office only.
+inline constexpr Deyim ErpHesabi{qivSession, "ErpHesabi", uR"SQL(EXEC ap_ErpHesabi)SQL"};
+
+// The program switched off centrally, and the version the server expects.
+inline constexpr Deyim ProgramPasif{qivSession, "ProgramPasif", uR"SQL(
+SELECT PROGRAMMUSTERI_ISPASSIVE,PROGRAMPLASIYER_ISPASSIVE,PROGRAMPASSIVE_MESSAGE FROM TB_AYARLAR
+)SQL"};
+inline constexpr Deyim SunucuVersiyonu{qivSession, "SunucuVersiyonu",
+                                       uR"SQL(SELECT VERSIYON FROM tb_ayarlar)SQL"};
+
+} // namespace OturumDeyimleri

@@ -1,0 +1,3 @@
+#include "shared/OrtakGunlugu.h"
+
+Q_LOGGING_CATEGORY(qivShared, "qiv.shared", QtWarningMsg)

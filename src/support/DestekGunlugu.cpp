@@ -1,0 +1,3 @@
+#include "support/DestekGunlugu.h"
+
+Q_LOGGING_CATEGORY(qivSupport, "qiv.support", QtWarningMsg)
