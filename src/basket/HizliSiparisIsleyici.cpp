@@ -4,12 +4,12 @@
 #include "basket/SiparisEkleKurallari.h"
 #include "basket/SiparisEkleYazici.h"
 #include "basket/TStokBilgi.h"
-#include "catalogue/AramaKriterleri.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
+#include "shared/AramaSiniri.h"
 #include "ui/Mesajlar.h"
 #include "ui/XlsxOkuyucu.h"
 
@@ -204,7 +204,7 @@ QString HizliSiparisIsleyici::KodCoz(const QString &kod, QString &neden)
     // the text; only an exact match of one of them counts.
     const QString aranan = sade(kod);
     // A text longer than any search takes names no product; the quick search would refuse it.
-    if (aranan.isEmpty() || kod.size() > AramaKriterleri::AramaMetniSiniri) {
+    if (aranan.isEmpty() || kod.size() > AramaMetniSiniri) {
         neden = u"Ürün bulunamadı"_s;
         return {};
     }

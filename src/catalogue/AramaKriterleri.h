@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/VeriTuru.h"
+#include "shared/AramaSiniri.h"
 
 #include <QList>
 #include <QString>
@@ -33,11 +34,8 @@ public:
         QVariant deger;
     };
 
-    // The longest quick-search text, in characters: the box takes no more, and the search
-    // procedures refuse a longer one (SQLSTATE 22001) at the same bound. A search names a product
-    // by a few words of its name (at most 100 characters), a code (35) or an OEM number (40):
-    // 200 hold any of them.
-    static constexpr int AramaMetniSiniri = 200;
+    // The longest quick-search text, in characters: the box takes no more (shared/AramaSiniri.h).
+    static constexpr int AramaMetniSiniri = ::AramaMetniSiniri;
     // "Arama metni çok uzun: en çok 200 karakter olabilir."
     static QString UzunMetinMesaji();
 

@@ -98,8 +98,7 @@ ErpHatasi netsisUyari(const QString &mesaj)
 // order number. Empty when there is none.
 QString mevcutErpBelgesi(Baglanti &erp, int siparisNo, const QString &cariKodu)
 {
-    Sorgu q(erp, u"SELECT FATIRS_NO FROM TBLSIPAMAS WHERE FTIRSIP = '6' AND ACIKLAMA = :ACIKLAMA "
-                 u"AND CARI_KODU = :CARI ORDER BY FATIRS_NO"_s);
+    Sorgu q(erp, SiparisDeyimleri::MevcutErpBelgesi);
     q.bagla(u"ACIKLAMA"_s, QString::number(siparisNo)).bagla(u"CARI"_s, cariKodu);
     q.ac();
     return q.bosMu() ? QString() : q.metin(u"FATIRS_NO"_s);

@@ -155,6 +155,12 @@ inline constexpr Deyim AyarlarSubesi{qivOrders, "Subeler", uR"SQL(SELECT SUBE_KO
 inline constexpr Deyim SiparisCarisi{qivOrders, "SiparisCarisi", uR"SQL(
 SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO AND FTIRSIP='6'
 )SQL"};
+// The ERP customer order already written for an order: its header's description carries the
+// order number.
+inline constexpr Deyim MevcutErpBelgesi{qivOrders, "MevcutErpBelgesi", uR"SQL(
+SELECT FATIRS_NO FROM TBLSIPAMAS WHERE FTIRSIP = '6' AND ACIKLAMA = :ACIKLAMA AND CARI_KODU = :CARI
+ORDER BY FATIRS_NO
+)SQL"};
 inline constexpr Deyim CariVar{
     qivOrders, "CariVar",
     uR"SQL(SELECT CARI_KOD,PLASIYER_KODU FROM TB_CARISABIT WHERE CARI_KOD =:CARI_KOD)SQL"};
