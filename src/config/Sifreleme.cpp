@@ -190,7 +190,7 @@ QString AnahtarTuret(const QString &programAnahtari, const AnahtarSabitleri &sab
     // Day number counted from 30 December 1899, the date origin of the Windows builds.
     const auto gun = static_cast<quint16>(QDate(1899, 12, 30).daysTo(sabitler.sabitTarih) & 0xFFFF);
     const quint16 kelime = sabitler.kontrolKelimesi;
-    // Little-endian fields, as the record lay in memory on the original platform.
+    // Little-endian fields, as the stored values were enciphered by the Windows builds.
     const char blok[8] = {
         static_cast<char>(kelime & 0xFF),    static_cast<char>(kelime >> 8),
         static_cast<char>(gun & 0xFF),       static_cast<char>(gun >> 8),

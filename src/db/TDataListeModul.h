@@ -48,7 +48,7 @@ public:
     // the caller goes on.
     bool NetsisBaglan(const BaglantiAyarlari &ayarlar);
 
-    // True when the error means a lost or broken connection: the legacy texts, or a database
+    // True when the error means a lost or broken connection: the known driver texts (eskiBaglantiMetniVar), or a database
     // error the drivers reported as a lost connection (see BaglantiKoptuHatasi).
     bool HataKontrol(const std::exception &hata) const;
 

@@ -231,8 +231,8 @@ bool ZamanlayiciBaslat(QWidget *kok, const QString &ad, int aralikMs, bool hemen
     if (!kok || ad.isEmpty())
         return bildir(AdTuru::Zamanlayici, ad, false);
     for (QTimer *t : kok->findChildren<QTimer *>(ad)) {
-        // A period of 0 never ticks, as the timers of the original program did not; a Qt timer
-        // of 0 ms would instead tick on every pass of the event loop.
+        // A period of 0 switches the timer off (the server settings use 0 for "never"); a Qt
+        // timer of 0 ms would instead tick on every pass of the event loop.
         if (aralikMs > 0) {
             t->setInterval(aralikMs);
             t->start();

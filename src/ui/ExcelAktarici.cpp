@@ -251,7 +251,7 @@ QString ExcelDosyasiSor(QWidget *ebeveyn)
     // The file written is a workbook of the current format, so the dialog offers that.
     pencere.setNameFilter(u"Excel  (*.xlsx)"_s);
     pencere.setDefaultSuffix(u"xlsx"_s);
-    // As the original dialog: an existing file is replaced without a question.
+    // An existing file is replaced without a question: the user chose its name in this dialog.
     pencere.setOption(QFileDialog::DontConfirmOverwrite);
     if (ModalGoster(&pencere) != QDialog::Accepted)
         return {};

@@ -46,6 +46,6 @@ QString ExcelDosyasiSor(QWidget *ebeveyn);
 QString SaveToExcel(QAbstractItemView *izgara);
 
 // Writes every column of the view's model to the given file (its extension made "xlsx") and
-// returns the file written. The workbook is in the current Excel format: the legacy .xls format
+// returns the file written. The workbook is in the current Excel format: the older .xls format
 // cannot be written by the library the program uses.
 QString ExportViewToExcel(QAbstractItemView *gorunum, const QString &dosyaAdi);
