@@ -281,8 +281,9 @@ void Baglanti::hataFirlat(const QSqlError &hata, const QString &sqlDurumu)
 void Baglanti::hataFirlat(const QString &metin, const QString &sqlDurumu, const QString &yerel, bool kapandi)
 {
     m_psqlZamanAsimiMs = -1;
-    // The known driver texts (eskiBaglantiMetniVar) are not looked at here: one of them also comes from program errors, and a
-    // connection marked lost refuses every statement until it is reopened.
+    // The known driver texts (eskiBaglantiMetniVar) are not looked at here: one of them also
+    // comes from program errors, and a connection marked lost refuses every statement until it
+    // is reopened.
     if (kapandi || surucuBaglantiKaybi(sqlDurumu, yerel, metin)) {
         if (m_db.isValid()) {
             m_koptu = true;

@@ -13,7 +13,8 @@ class DeyimSonucu;
 // The rows a statement returned, read completely when it ran (so the count is known on every
 // driver and a connection lost later cannot cut them short).
 //
-// After opening the cursor stands on the first row; sonraki() moves on and sonMu() tells when the rows are used up:
+// After opening, the cursor stands on the first row; sonraki() moves on and sonMu() tells when
+// the rows are used up:
 //     for (; !q.sonMu(); q.sonraki()) { ... q.metin(u"STOK_KODU"_s) ... }
 // Columns are found by name regardless of case; a name that is not a column throws
 // VeritabaniHatasi. Reading while no row is current (an empty result) gives null values.

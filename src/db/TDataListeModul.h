@@ -48,8 +48,9 @@ public:
     // the caller goes on.
     bool NetsisBaglan(const BaglantiAyarlari &ayarlar);
 
-    // True when the error means a lost or broken connection: the known driver texts (eskiBaglantiMetniVar), or a database
-    // error the drivers reported as a lost connection (see BaglantiKoptuHatasi).
+    // True when the error means a lost or broken connection: the known driver texts
+    // (eskiBaglantiMetniVar), or a database error the drivers reported as a lost connection (see
+    // BaglantiKoptuHatasi).
     bool HataKontrol(const std::exception &hata) const;
 
     // Reopens the company connection. When that fails: the message "Ana Makina ile bağlantı
