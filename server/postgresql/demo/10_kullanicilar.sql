@@ -8,7 +8,7 @@
 --     MERKEZ  / merkez   Ayşe Kaya, head office (kind 2), sees every customer
 --     P09     / pls9     Emre Çelik, switched off: "definitions rejected" (code 2)
 --
---   Customer installation (login mode 1; the customer code is the installation's customer):
+--   Customer installation (login mode 1, terminal 1; the code typed is the customer):
 --     B0001   terminal 1 / bayi1, terminal 2 / bayi2
 --             Yıldız Oto; same-customer group YILDIZ with B0002 and B0003; terminal 2 may not
 --             send orders nor pay online
@@ -18,6 +18,8 @@
 --     B0005   terminal 1 / bayi1   locked for all operations (C)
 --     B0006   terminal 1 / bayi1   switched off: "definitions rejected" (code 2)
 --     B0007   terminal 1 / qiv     still has the distributor's initial password
+--     B0008   terminal 1 / bayi1   pays online before ordering: "Sipariş Gönder" opens the
+--                                  payment page
 --     B0101 … generated customers, terminal 1 / bayi1
 --   Every other terminal (3 to 12 of B0001, 2 to 12 of the others) is not set up: the login
 --   gives no row and the client says "Terminal Ayarları bulunamadı...".
@@ -79,7 +81,10 @@ FROM (VALUES
      '0242 346 18 25', 'doganelektrik@example.com', '3055610948', 'K2', 'P02', '', '', false, 'H',
      'bayi1'),
     ('B0007', 'Öztürk Oto Bakım ve Onarım', 'Oto Sanayi Sitesi 2. Blok No: 19', 'Kocaeli', 'İzmit',
-     '0262 335 07 44', 'ozturkoto@example.com', '6470129853', '', 'P01', '', '', false, 'E', 'qiv')
+     '0262 335 07 44', 'ozturkoto@example.com', '6470129853', '', 'P01', '', '', false, 'E', 'qiv'),
+    ('B0008', 'Kaya Oto Yedek Parça ve Aksesuar', 'Sanayi Mah. Cumhuriyet Cad. No: 54', 'Eskişehir',
+     'Odunpazarı', '0222 231 76 50', 'kayaoto@example.com', '5210863347', 'K1', 'P01', '', '', false, 'E',
+     'bayi1')
 ) AS v (kod, isim, adres, il, ilce, tel, email, vno, kosul, pls, durum, grup, kargo, aktif, sifre1)
 ON CONFLICT (cari_kod) DO NOTHING;
 

@@ -1,6 +1,6 @@
 -- Demo data of sending the basket: the shipping methods (one kept for representatives, one
 -- customer restricted to two of them), the due days of the customer cards, a customer who pays
--- online before ordering (B0006), and for B0005 old unpaid invoices (the overdue warning) and a
+-- online before ordering (B0008), and for B0005 old unpaid invoices (the overdue warning) and a
 -- cheque due today (the cheque warning; its due date follows the day the demo is loaded).
 SET client_encoding = 'UTF8';
 
@@ -18,8 +18,8 @@ SELECT c.cari_kod, v.sevk_tipi
   JOIN tb_carisabit c ON c.cari_kod = 'B0007'
 ON CONFLICT DO NOTHING;
 
-UPDATE tb_carisabit SET vade_gunu = 60 WHERE cari_kod BETWEEN 'B0001' AND 'B0007' AND vade_gunu = 0;
-UPDATE tb_carisabit SET odeme_once = true WHERE cari_kod = 'B0006' AND NOT odeme_once;
+UPDATE tb_carisabit SET vade_gunu = 60 WHERE cari_kod BETWEEN 'B0001' AND 'B0008' AND vade_gunu = 0;
+UPDATE tb_carisabit SET odeme_once = true WHERE cari_kod = 'B0008' AND NOT odeme_once;
 
 -- Three invoices of B0005 due months ago and never paid.
 INSERT INTO tblcahar (cari_kod, tarih, vade_tarihi, belge_no, aciklama, borc, alacak)
