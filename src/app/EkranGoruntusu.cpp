@@ -177,7 +177,7 @@ bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, cons
     tamam &= kaydet(&detay, klasor, u"siparis-detay"_s);
     detay.hide();
 
-    TfrmSiparisKilit kilit(db, oturum.kullanici().KullaniciKodu, u"H"_s, u"1001"_s, QString(), ana);
+    TfrmSiparisKilit kilit(db, oturum.kullanici().PlasiyerKodu, u"H"_s, u"1001"_s, QString(), ana);
     tamam &= kaydet(&kilit, klasor, u"siparis-kilit"_s);
     kilit.hide();
 

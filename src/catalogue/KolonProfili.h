@@ -12,7 +12,7 @@ class TProperties;
 struct TYetkiler;
 
 // The column profile of the user: the kl_ columns of tb_carisabit (a customer session, row of
-// CariKodu) or of tb_plasiyer (a representative session, row of KullaniciKodu). A value shows
+// CariKodu) or of tb_plasiyer (a representative session, row of PlasiyerKodu). A value shows
 // its columns when it is neither 0 nor 2 (0 hidden, 1 shown, 2 hidden and locked away from the
 // column dialog). A user without a row, or a null value, counts as 0.
 class KolonProfili

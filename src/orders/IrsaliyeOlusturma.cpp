@@ -440,7 +440,7 @@ IrsaliyeOlusturma::Sonuc IrsaliyeOlusturma::CreateWaybill(Girdi &g, const QList<
 bool IrsaliyeOlusturma::PrintWaybillControlSheet(const QString &irsaliyeNo, const QString &cariKodu)
 {
     erpAc();
-    IrsaliyeKontrolFisi fis(m_ortam.erp, m_ortam.kullanici.KullaniciKodu);
+    IrsaliyeKontrolFisi fis(m_ortam.erp, m_ortam.kullanici.PlasiyerKodu);
     if (!fis.oku(irsaliyeNo, cariKodu)) {
         uyari(u"Sipariş bulunamadı tekrar kontrol ediniz..."_s, 1);
         return false;

@@ -307,7 +307,7 @@ SiparisAktarimi::Sonuc SiparisAktarimi::TransferOrderToErp(SiparisAktarimiGirdis
         Sorgu guncelle(m_ortam.sirket, SiparisDeyimleri::AktarildiYaz);
         guncelle.bagla(u"siparis_yanit"_s, yazi(g.cevap))
             .bagla(u"onaylanmis"_s, u"E"_s)
-            .bagla(u"aktaran"_s, yazi(m_ortam.kullanici.KullaniciKodu))
+            .bagla(u"aktaran"_s, yazi(m_ortam.kullanici.PlasiyerKodu))
             .bagla(u"entegre"_s, u"E"_s)
             .bagla(u"entegre_no"_s, erpNo)
             .bagla(u"siparis_no"_s, g.siparisNo);

@@ -154,8 +154,10 @@ public:
 
     // The accounting approval, only for an order whose approval is still "H": Gecersiz when the
     // loaded header has it already (nothing is done), Degismis when someone gave it meanwhile.
+    // kullaniciKodu is recorded as the approver: the logged-in user's code (PlasiyerKodu).
     Sonuc MuhasebeOnayla(const QString &kullaniciKodu);
-    // Marks a waiting order as deleted ('S'); Degismis when it is no longer waiting.
+    // Marks a waiting order as deleted ('S'), recording the user as for the approval; Degismis
+    // when it is no longer waiting.
     Sonuc SiparisSil(const QString &kullaniciKodu);
 
 private:

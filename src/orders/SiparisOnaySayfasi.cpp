@@ -216,7 +216,7 @@ void SiparisOnaySayfasi::btnKilitClick()
     const int satir = gecerliSatir();
     if (satir < 0)
         return;
-    TfrmSiparisKilit pencere(m_baglanti, m_kullanici.KullaniciKodu, alan(satir, u"kilitli"_s),
+    TfrmSiparisKilit pencere(m_baglanti, m_kullanici.PlasiyerKodu, alan(satir, u"kilitli"_s),
                              alan(satir, u"siparis_no"_s), alan(satir, u"KILIT_ACIKLAMA"_s), this);
     if (ModalGoster(&pencere) == QDialog::Accepted)
         RefreshApprovalMonitor();

@@ -503,7 +503,7 @@ void TfrmSiparisDetay::btnMuhasebeOnayClick()
         yaslandirmaGoster(m_detay.baslik().cariKodu);
     if (!OnaySor(u"Sipariş Carinin Muhasebe problemi yoksa onaylanacak eminmisiniz..."_s))
         return;
-    if (m_detay.MuhasebeOnayla(m_oturum.kullanici().KullaniciKodu) == SiparisDetay::Sonuc::Degismis)
+    if (m_detay.MuhasebeOnayla(m_oturum.kullanici().PlasiyerKodu) == SiparisDetay::Sonuc::Degismis)
         UyariGoster(degismisMesaji, 1);
     accept();
 }
@@ -512,7 +512,7 @@ void TfrmSiparisDetay::btnSiparisSilClick()
 {
     if (!OnaySor(u"Sipariş Silinecek Eminmisiniz"_s))
         return;
-    if (m_detay.SiparisSil(m_oturum.kullanici().KullaniciKodu) == SiparisDetay::Sonuc::Degismis)
+    if (m_detay.SiparisSil(m_oturum.kullanici().PlasiyerKodu) == SiparisDetay::Sonuc::Degismis)
         UyariGoster(degismisMesaji, 1);
     accept();
 }

@@ -18,7 +18,7 @@ class TfrmSiparisKilit : public QDialog
 
 public:
     // From the monitor's row: the lock flag, the order number as text and the stored reason
-    // (offered again in "Kilit Sebebi"). The user code is the session's KullaniciKodu.
+    // (offered again in "Kilit Sebebi"). The user code is the logged-in user's (PlasiyerKodu).
     TfrmSiparisKilit(Baglanti &baglanti, const QString &kullaniciKodu, const QString &kilitli,
                      const QString &siparisNo, const QString &kilitAciklama, QWidget *parent = nullptr);
 

@@ -12,8 +12,10 @@ class TProgramUser
 {
 public:
     // Fields in declaration order.
-    int KullaniciTipi = 0;    // 0 customer; representatives: 1 representative, 2 head office
-    QString KullaniciKodu;    // customer code of this installation (installation identity)
+    int KullaniciTipi = 0; // 0 customer; representatives: 1 representative, 2 head office
+    // Customer code of this installation (installation identity). Several representatives may
+    // log in on one installation: what a user does is recorded under PlasiyerKodu, not this.
+    QString KullaniciKodu;
     QString CariKodu;         // current customer
     QString PlasiyerKodu;     // representative's code; empty in a customer session
     QString Plasiyermi;       // "E" representative session, "H" customer session

@@ -62,13 +62,15 @@ class tst_Aktarim : public QObject
     KayitliYanitlayici m_yanit;
     QString m_stok1, m_stok2;
 
-    // A head-office login on the representative installation: MERKEZ, or the fixture's MERKEZ2.
+    // A head-office login, MERKEZ or the fixture's MERKEZ2, on the installation of kurulum
+    // (several users may log in on one installation).
     std::unique_ptr<Kurulmus> giris(const QString &surucu = u"QPSQL"_s, const QString &kod = u"MERKEZ"_s,
-                                    const QString &sifre = u"merkez"_s)
+                                    const QString &sifre = u"merkez"_s, const QString &kurulum = u"MERKEZ"_s)
     {
         auto s = std::make_unique<Kurulmus>(
-            m_ortam->ayarlar({.surucu = surucu, .mp = u"0"_s, .musteri = u"MERKEZ"_s}));
+            m_ortam->ayarlar({.surucu = surucu, .mp = u"0"_s, .musteri = kurulum}));
         s->oturum.kullanici().TerninalNo = 1;
+        s->oturum.kullanici().KullaniciKodu = kurulum; // as the login window sets it
         if (s->oturum.KullaniciGirisTest(kod, sifre, 0, false) != GirisSonucu::Basarili)
             qFatal("login failed");
         return s;
@@ -217,7 +219,7 @@ private Q_SLOTS:
         QVERIFY2(QRegularExpression(noDeseni).match(g.erpSiparisNo).hasMatch(), qPrintable(g.erpSiparisNo));
         QCOMPARE(deger(u"SELECT concat(entegre, '|', entegre_no, '|', aktaran, '|', siparis_yanit, '|', "
                        u"(onay_tarih IS NOT NULL)::text) FROM tb_siparis WHERE siparis_no = %1"_s.arg(no)),
-                 u"E|%1|%2|Onaylandı|true"_s.arg(g.erpSiparisNo, s->oturum.kullanici().KullaniciKodu));
+                 u"E|%1|MERKEZ|Onaylandı|true"_s.arg(g.erpSiparisNo));
         QCOMPARE(deger(u"SELECT fatirs_no FROM tblsipamas WHERE aciklama = '%1'"_s.arg(no)), g.erpSiparisNo);
         if (!erpStok.isEmpty())
             QCOMPARE(deger(u"SELECT string_agg(stok_kodu, ',') FROM tblsipatra WHERE fisno = '%1'"_s.arg(
@@ -432,7 +434,8 @@ private Q_SLOTS:
         QCOMPARE(belgeSayisi(no), 1);
         QCOMPARE(deger(u"SELECT onaylanmis FROM tb_siparis WHERE siparis_no = %1"_s.arg(no)), u"H"_s);
 
-        auto b = giris(surucu, u"MERKEZ2"_s, u"merkez2"_s);
+        // on the representative P01's installation: the transfer is still MERKEZ2's
+        auto b = giris(surucu, u"MERKEZ2"_s, u"merkez2"_s, u"P01"_s);
         b->ayarlar.SeriOtomatik = true;
         m_yanit.temizle();
         m_yanit.yanitlar = {true};
@@ -447,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(belgeSayisi(no), 1);
         QCOMPARE(deger(u"SELECT concat_ws('|', onaylanmis, entegre, entegre_no, aktaran, siparis_yanit) FROM "
                        u"tb_siparis WHERE siparis_no = %1"_s.arg(no)),
-                 u"E|E|%1|%2|İkinci deneme"_s.arg(erpNo, b->oturum.kullanici().KullaniciKodu));
+                 u"E|E|%1|MERKEZ2|İkinci deneme"_s.arg(erpNo));
     }
 
     // Without a kernel the action ends after its message; with a wrong ERP password the company

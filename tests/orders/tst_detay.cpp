@@ -81,14 +81,17 @@ class tst_Detay : public QObject
     KayitliYanitlayici m_yanit;
     int m_stokSayaci = 0;
 
-    // A logged-in head-office session (MERKEZ unless told).
+    // A logged-in head-office session (MERKEZ unless told) on the installation of kurulum (the
+    // user's own unless told; several users may log in on one installation).
     std::unique_ptr<Kurulmus> giris(const QString &surucu, const QString &kod = u"MERKEZ"_s,
-                                    const QString &sifre = u"merkez"_s)
+                                    const QString &sifre = u"merkez"_s, QString kurulum = {})
     {
-        auto s =
-            std::make_unique<Kurulmus>(m_ortam->ayarlar({.surucu = surucu, .mp = u"0"_s, .musteri = kod}));
+        if (kurulum.isEmpty())
+            kurulum = kod;
+        auto s = std::make_unique<Kurulmus>(
+            m_ortam->ayarlar({.surucu = surucu, .mp = u"0"_s, .musteri = kurulum}));
         s->oturum.kullanici().TerninalNo = 1;
-        s->oturum.kullanici().KullaniciKodu = kod; // as the login window sets it
+        s->oturum.kullanici().KullaniciKodu = kurulum; // as the login window sets it
         if (s->oturum.KullaniciGirisTest(kod, sifre, 0, false) != GirisSonucu::Basarili)
             qFatal("login failed");
         return s;
@@ -523,20 +526,23 @@ private Q_SLOTS:
     }
 
     // The accounting approval only from "H": on "E" nothing is asked or done; on "H" the answer
-    // yes approves in the user's name and closes the window.
+    // yes approves in the logged-in user's name (not the installation's) and closes the window.
     void muhasebeOnay_data()
     {
         QTest::addColumn<QString>("durum");
         QTest::addColumn<bool>("yaslandirma");
-        QTest::newRow("E") << u"E"_s << true;
-        QTest::newRow("H") << u"H"_s << true;
-        QTest::newRow("H yaslandirmasiz") << u"H"_s << false;
+        QTest::addColumn<QString>("kurulum");
+        QTest::newRow("E") << u"E"_s << true << u"MERKEZ"_s;
+        QTest::newRow("H") << u"H"_s << true << u"MERKEZ"_s;
+        QTest::newRow("H yaslandirmasiz") << u"H"_s << false << u"MERKEZ"_s;
+        QTest::newRow("H P01 kurulumunda") << u"H"_s << false << u"P01"_s;
     }
     void muhasebeOnay()
     {
         QFETCH(QString, durum);
         QFETCH(bool, yaslandirma);
-        auto p = giris(u"QPSQL"_s);
+        QFETCH(QString, kurulum);
+        auto p = giris(u"QPSQL"_s, u"MERKEZ"_s, u"merkez"_s, kurulum);
         p->ayarlar.MuhasebeOnay = true;
         p->ayarlar.Yaslandirma = yaslandirma;
         const int no = siparis({{.stok = stok(5), .brut = 10, .net = 10}}, {}, durum);
@@ -557,7 +563,7 @@ private Q_SLOTS:
                      QStringList{u"Sipariş Carinin Muhasebe problemi yoksa onaylanacak eminmisiniz..."_s});
             QCOMPARE(yaslandirilan, yaslandirma ? QStringList{u"B0001"_s} : QStringList{});
             QCOMPARE(deger(u"select muhasebe_onay from tb_siparis where siparis_no=%1"_s.arg(no)), u"E"_s);
-            QCOMPARE(onaylayan, p->oturum.kullanici().KullaniciKodu);
+            QCOMPARE(onaylayan, u"MERKEZ"_s);
             QVERIFY(!f.isVisible());
             QCOMPARE(f.result(), int(QDialog::Accepted));
         }
@@ -569,16 +575,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("surucu");
         QTest::addColumn<bool>("aktarilmis"); // false: the first user deleted it
-        for (const QString &s : {u"QPSQL"_s, u"QODBC"_s}) {
-            QTest::addRow("%s silinmis", qPrintable(s)) << s << false;
-            QTest::addRow("%s aktarilmis", qPrintable(s)) << s << true;
-        }
+        QTest::addColumn<QString>("kurulum"); // the first user's installation
+        QTest::newRow("QPSQL silinmis") << u"QPSQL"_s << false << u"MERKEZ"_s;
+        QTest::newRow("QPSQL aktarilmis") << u"QPSQL"_s << true << u"MERKEZ"_s;
+        QTest::newRow("QODBC silinmis P01 kurulumunda") << u"QODBC"_s << false << u"P01"_s;
+        QTest::newRow("QODBC aktarilmis") << u"QODBC"_s << true << u"MERKEZ"_s;
     }
     void ikiKullaniciSiparisSil()
     {
         QFETCH(QString, surucu);
         QFETCH(bool, aktarilmis);
-        auto a = giris(surucu);
+        QFETCH(QString, kurulum);
+        auto a = giris(surucu, u"MERKEZ"_s, u"merkez"_s, kurulum);
         auto b = giris(surucu, u"MERKEZ2"_s, u"merkez2"_s);
         const int no = siparis({{.stok = stok(5), .brut = 10, .net = 10}});
         TfrmSiparisDetay fa(a->oturum, no), fb(b->oturum, no);
@@ -593,8 +601,7 @@ private Q_SLOTS:
             fa.btnSiparisSilClick();
             QVERIFY(m_yanit.uyarilar.isEmpty());
             QCOMPARE(deger(u"select onaylanmis from tb_siparis where siparis_no=%1"_s.arg(no)), u"S"_s);
-            QCOMPARE(deger(u"select onaylayan from tb_siparis where siparis_no=%1"_s.arg(no)),
-                     a->oturum.kullanici().KullaniciKodu);
+            QCOMPARE(deger(u"select onaylayan from tb_siparis where siparis_no=%1"_s.arg(no)), u"MERKEZ"_s);
             QVERIFY(!deger(u"select onay_tarih from tb_siparis where siparis_no=%1"_s.arg(no)).isEmpty());
         }
         const QString onceki = deger(u"select onaylanmis || onaylayan || coalesce(onay_tarih::text, '') "

@@ -96,11 +96,13 @@ class tst_Irsaliye : public QObject
     KayitliYanitlayici m_yanit;
     int m_sayac = 0;
 
-    std::unique_ptr<Kurulmus> giris(const QString &surucu = u"QPSQL"_s)
+    // Head office logged in on the installation of kurulum (several users may log in on one).
+    std::unique_ptr<Kurulmus> giris(const QString &surucu = u"QPSQL"_s, const QString &kurulum = u"MERKEZ"_s)
     {
         auto s = std::make_unique<Kurulmus>(
-            m_ortam->ayarlar({.surucu = surucu, .mp = u"0"_s, .musteri = u"MERKEZ"_s}));
+            m_ortam->ayarlar({.surucu = surucu, .mp = u"0"_s, .musteri = kurulum}));
         s->oturum.kullanici().TerninalNo = 1;
+        s->oturum.kullanici().KullaniciKodu = kurulum; // as the login window sets it
         if (s->oturum.KullaniciGirisTest(u"MERKEZ"_s, u"merkez"_s, 0, false) != GirisSonucu::Basarili)
             qFatal("login failed");
         s->ayarlar.SeriOtomatik = true;
@@ -608,18 +610,22 @@ private Q_SLOTS:
         QCOMPARE(stoklar, bakiye ? QStringList{st.at(1)} : st);
     }
 
-    // Printing after the save: the control sheet of its own, or the ERP's print of the waybill.
+    // Printing after the save: the control sheet of its own (printed by the logged-in user, not
+    // the installation's representative), or the ERP's print of the waybill.
     void basim_data()
     {
         QTest::addColumn<bool>("ozel");
-        QTest::newRow("kontrol fişi") << true;
-        QTest::newRow("ERP basımı") << false;
+        QTest::addColumn<QString>("kurulum");
+        QTest::newRow("kontrol fişi") << true << u"MERKEZ"_s;
+        QTest::newRow("kontrol fişi P01 kurulumunda") << true << u"P01"_s;
+        QTest::newRow("ERP basımı") << false << u"MERKEZ"_s;
     }
     void basim()
     {
         QFETCH(bool, ozel);
+        QFETCH(QString, kurulum);
         QTemporaryDir klasor;
-        auto s = giris();
+        auto s = giris(u"QPSQL"_s, kurulum);
         s->ayarlar.IrsaliyeOzelBasim = ozel;
         QStringList a, b;
         const QString noA = siparis({{3, 0, 100, 10, 9, 0, u"raf notu"_s}}, a, 7901);
@@ -639,7 +645,7 @@ private Q_SLOTS:
             parcalar << u"SİPARİŞ KONTROL FİŞİ"_s << u"Yıldız Oto Yedek Parça İzmir Şubesi"_s
                      << u"14.03.2026"_s << u"PLASİYER"_s << u"P01"_s << u" %1 %2"_s.arg(noA, noB)
                      << u"01.03.2026 10:00:00"_s << u"NOTLAR:"_s << u"N4"_s << u"N10"_s << u"raf notu"_s
-                     << u"R-"_s + a.at(0) << u"MRK"_s << u"Sayfa 1 / 1"_s;
+                     << u"R-"_s + a.at(0) << u"MRK"_s << u"Sayfa 1 / 1"_s << u"Yazdıran : MERKEZ"_s;
         else
             parcalar << g.irsaliyeNo << u"SATIŞ İRSALİYESİ"_s;
         for (const QString &p : parcalar)

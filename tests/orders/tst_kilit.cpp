@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 using onay_ortam::Ortam;
@@ -94,11 +95,21 @@ private Q_SLOTS:
     void cleanupTestCase() { m_o.reset(); }
 
     // Lock, a wrong password (the case counts), the right one, and locking again with a new
-    // password, the old reason offered.
-    void kilitleVeAc_data() { onay_ortam::suruculer(); }
+    // password, the old reason offered. The lock is the logged-in user's, also on the
+    // installation of another representative.
+    void kilitleVeAc_data()
+    {
+        QTest::addColumn<bool>("odbc");
+        QTest::addColumn<QString>("kurulum");
+        QTest::newRow("QPSQL") << false << u"MERKEZ"_s;
+        QTest::newRow("QODBC P01 kurulumunda") << true << u"P01"_s;
+    }
     void kilitleVeAc()
     {
         QFETCH(bool, odbc);
+        QFETCH(QString, kurulum);
+        m_o->kullanici().KullaniciKodu = kurulum;
+        const auto geriAl = qScopeGuard([this] { m_o->kullanici().KullaniciKodu = u"MERKEZ"_s; });
         m_o->hazirla(odbc);
         using U = KayitliYanitlayici::Uyari;
 

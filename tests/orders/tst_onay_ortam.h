@@ -81,7 +81,7 @@ public:
         m_baglanti = std::make_unique<Baglanti>(m_etiket);
         m_baglanti->ayarla(TestBaglantiAyarlari(m_db, odbc, m_etiket));
         m_baglanti->ac();
-        TestOturumuAc(m_db, *m_baglanti, u'M', m_kullanici.KullaniciKodu);
+        TestOturumuAc(m_db, *m_baglanti, u'M', m_kullanici.PlasiyerKodu);
         m_sayfa = std::make_unique<SiparisOnaySayfasi>(*m_baglanti, m_kullanici);
         m_sayfa->resize(1200, 500);
         m_yanit.temizle();

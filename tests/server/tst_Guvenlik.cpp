@@ -514,6 +514,38 @@ private Q_SLOTS:
         QCOMPARE(b.deger(u"SELECT count(*) FROM vw_cari"_s).toInt(), 1);
     }
 
+    // Who approved, deleted or transferred an order is the session's own login, whatever code the
+    // statement writes (a client names the installation's representative, or another user, or
+    // the value that stands there already); a change without a session keeps what it writes.
+    void kaydedenOturumunKullanicisi_data()
+    {
+        QTest::addColumn<QString>("sutun");
+        QTest::addColumn<QString>("atama");
+        QTest::newRow("muhasebe onayı") << u"onaylayan"_s << u"muhasebe_onay = 'E', onaylayan = 'P01'"_s;
+        QTest::newRow("silme") << u"onaylayan"_s << u"onaylanmis = 'S', onaylayan = 'P02'"_s;
+        QTest::newRow("aynı değer") << u"onaylayan"_s << u"onaylayan = onaylayan"_s;
+        QTest::newRow("aktarım") << u"aktaran"_s << u"onaylanmis = 'E', aktaran = 'P01', entegre = 'E'"_s;
+    }
+    void kaydedenOturumunKullanicisi()
+    {
+        QFETCH(QString, sutun);
+        QFETCH(QString, atama);
+        const QString no =
+            m_tdb
+                ->adminDeger(
+                    u"INSERT INTO tb_siparis (cari_kodu, onaylayan, aktaran) VALUES ('B0001', 'P01', "
+                    u"'P01') RETURNING siparis_no"_s)
+                .toString();
+        HamBaglanti b(*m_tdb);
+        b.girisYap(u"MERKEZ"_s, u"merkez"_s, true);
+        const QString guncelle = u"UPDATE tb_siparis SET %1 WHERE siparis_no = %2"_s.arg(atama, no);
+        QCOMPARE(b.calistir(guncelle), QString());
+        const QString oku = u"SELECT %1 FROM tb_siparis WHERE siparis_no = :n"_s.arg(sutun);
+        QCOMPARE(m_tdb->adminDeger(oku, {{u"n"_s, no}}).toString(), u"MERKEZ"_s);
+        m_tdb->execAdmin(u"UPDATE tb_siparis SET %1 = 'ERP' WHERE siparis_no = %2"_s.arg(sutun, no));
+        QCOMPARE(m_tdb->adminDeger(oku, {{u"n"_s, no}}).toString(), u"ERP"_s);
+    }
+
     // After ten failed logins of one code within fifteen minutes the code is refused even with the
     // right password, answered as a wrong password and recorded; another code is not affected.
     void basarisizGirislerKisitlanir()

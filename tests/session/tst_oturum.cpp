@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTcpServer>
@@ -532,35 +533,58 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("surucu");
         QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("kurulum"); // the installation's code (Musteri)
         QTest::addColumn<QString>("kod");
         QTest::addColumn<int>("terminal");
         QTest::addColumn<QString>("eski");
         // A customer's terminal 12: only its own column changes.
-        QTest::newRow("bayi terminal 12") << u"QPSQL"_s << 0 << u"B0102"_s << 12 << u"on2"_s;
-        QTest::newRow("plasiyer") << u"QODBC"_s << 1 << u"P02"_s << 1 << u"pls2"_s;
+        QTest::newRow("bayi terminal 12") << u"QPSQL"_s << 0 << u"B0001"_s << u"B0102"_s << 12 << u"on2"_s;
+        // Representatives and head office change the password of the login they logged in with,
+        // not of the installation's representative.
+        QTest::newRow("plasiyer") << u"QODBC"_s << 1 << u"P01"_s << u"P02"_s << 1 << u"pls2"_s;
+        QTest::newRow("P01 kendi kurulumunda") << u"QPSQL"_s << 1 << u"P01"_s << u"P01"_s << 1 << u"pls1"_s;
+        QTest::newRow("MERKEZ P01 kurulumunda")
+            << u"QODBC"_s << 2 << u"P01"_s << u"MERKEZ"_s << 1 << u"merkez"_s;
     }
     void sifreDegisimi()
     {
         QFETCH(QString, surucu);
         QFETCH(int, tip);
+        QFETCH(QString, kurulum);
         QFETCH(QString, kod);
         QFETCH(int, terminal);
         QFETCH(QString, eski);
         yonetici(
             u"UPDATE tb_carisabit SET sifre12 = dbo.af_sifresakla(upper(md5('on2'))) WHERE cari_kod = 'B0102'"_s);
+        // The later tests log in with the demo passwords.
+        const auto geriAl = qScopeGuard([&] {
+            if (tip != 0)
+                yonetici(u"UPDATE tb_plasiyer SET sifre = dbo.af_sifresakla(upper(md5('%1'))) "
+                         u"WHERE plasiyer_giris_kodu = '%2'"_s.arg(eski, kod));
+        });
         const QString digerleri =
             u"SELECT concat_ws('|', sifre1, sifre2, sifre3, sifre4, sifre5, sifre6, sifre7, sifre8, sifre9, "
             "sifre10, sifre11) FROM tb_carisabit WHERE cari_kod = 'B0102'"_s;
         const QString once = m_ortam->deger(digerleri);
-        auto p = girisli(tip == 0 ? u'C' : u'P', kod, terminal, {.surucu = surucu});
-        TProgramUser &u = p->oturum.kullanici();
-        u.KullaniciTipi = tip;
-        // Representatives change the password of the login they logged in with, not of the
-        // installation's code; customers that of the current customer's terminal.
-        u.KullaniciKodu = tip == 0 ? u"B0001"_s : u"P01"_s;
-        u.PlasiyerKodu = tip == 0 ? QString() : kod;
-        u.CariKodu = tip == 0 ? kod : u"B0001"_s;
-        u.TerninalNo = terminal;
+        const QString kurulumSifresi =
+            u"SELECT sifre FROM tb_plasiyer WHERE plasiyer_giris_kodu = '%1'"_s.arg(kurulum);
+        const QString kurulumOnce = m_ortam->deger(kurulumSifresi);
+        std::unique_ptr<Kurulmus> p;
+        if (tip == 0) {
+            p = girisli(u'C', kod, terminal, {.surucu = surucu});
+            TProgramUser &u = p->oturum.kullanici();
+            u.KullaniciTipi = tip;
+            // Customers change the password of the current customer's terminal.
+            u.KullaniciKodu = kurulum;
+            u.CariKodu = kod;
+            u.TerninalNo = terminal;
+        } else {
+            p = kur({.surucu = surucu, .mp = u"0"_s, .musteri = kurulum});
+            p->oturum.kullanici().KullaniciKodu = kurulum; // as the login window sets it
+            p->oturum.kullanici().TerninalNo = 1;
+            QCOMPARE(p->oturum.KullaniciGirisTest(kod, eski, 0, false), GirisSonucu::Basarili);
+        }
+        const TProgramUser &u = p->oturum.kullanici();
 
         TfrmUserPasswordChange w(p->db(), u);
         w.Zorunlu = true;
@@ -598,6 +622,8 @@ private Q_SLOTS:
         QCOMPARE(giris(u"Yeni*Şifre"_s), 0);
         QCOMPARE(giris(eski), 7);
         QCOMPARE(m_ortam->deger(digerleri), once);
+        if (kurulum != kod)
+            QCOMPARE(m_ortam->deger(kurulumSifresi), kurulumOnce);
     }
 
     void terminalAraligiDisindaSifreDegismez()
