@@ -16,6 +16,8 @@
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
+#include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
 #include "shared/TBaseRehberForm.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/TestDatabase.h"
@@ -33,6 +35,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -331,6 +335,38 @@ private Q_SLOTS:
         QVERIFY(y.sorular.isEmpty());
         QVERIFY(!ana->GirisBasarili());
         QVERIFY(!ana->Oturum());
+    }
+
+    // A width the user gave a result column is there again at the next start on this computer:
+    // saved while the grid still exists, restored once it does.
+    void kolonGenislikleri()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const auto geriAl = qScopeGuard([] { QStandardPaths::setTestModeEnabled(false); });
+        auto klasor = kurulum(u"1"_s, u"B0001"_s);
+        QVERIFY(klasor);
+        KayitliYanitlayici y;
+        girisYap(y, u"B0001"_s, u"bayi1"_s);
+        QString firma;
+        int kolon = -1;
+        for (int genislik : {333, 0}) {
+            UygulamaNesneleri n;
+            TfrmListeMain *ana = n.anaPencere();
+            QVERIFY(baslat(ana));
+            auto *izgara = ana->findChild<SonucIzgarasi *>(u"grdAramaView"_s);
+            QVERIFY(izgara);
+            kolon = izgara->sonucModeli()->kolonSirasi(u"grdAramaViewStokAdi"_s);
+            QVERIFY(izgara->kolonGorunurMu(u"grdAramaViewStokAdi"_s));
+            firma = ana->Ayarlar()->CompanyBr;
+            if (genislik > 0) {
+                QVERIFY(izgara->columnWidth(kolon) != genislik);
+                izgara->setColumnWidth(kolon, genislik);
+            } else {
+                QCOMPARE(izgara->columnWidth(kolon), 333);
+            }
+            ana->programiBitir();
+        }
+        QSettings(u"QIV"_s, firma).clear();
     }
 
     // A settings file that cannot be read (a folder in its place): each read tells the user in
