@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <QDialog>
+#include <QMessageBox>
 
 using namespace Qt::StringLiterals;
 
@@ -25,5 +26,9 @@ bool KonsolYanitlayici::onay(const QString &metin)
 
 int KonsolYanitlayici::modal(QDialog *pencere)
 {
+    if (auto *kutu = qobject_cast<QMessageBox *>(pencere)) {
+        yaz(u"KUTU %1: %2"_s.arg(kutu->windowTitle(), kutu->text()));
+        return QMessageBox::Ok;
+    }
     return pencere->exec();
 }

@@ -3,8 +3,9 @@
 #include "ui/MesajYanitlayici.h"
 
 // The responder of the switch --test-iletileri: every message and question is written to
-// standard error ("UYARI <kind>: <text>", "ONAY: <text>", answered "Hayır"), so that a test can
-// read what a real process said. Other modal windows run as usual.
+// standard error ("UYARI <kind>: <text>", "ONAY: <text>", answered "Hayır", and the system
+// message box as "KUTU <caption>: <text>"), so that a test can read what a real process said.
+// Other modal windows run as usual.
 class KonsolYanitlayici : public MesajYanitlayici
 {
 public:

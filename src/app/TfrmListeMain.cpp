@@ -176,6 +176,8 @@ void TfrmListeMain::setDataModul(TDataListeModul *modul)
     k.anaPencereyiKapat = [this] { close(); };
     k.calismaAlaniYenile = [this] { cariDegisti(); };
     sayfalariKur();
+    // The pages' grids exist from here on: their remembered column widths.
+    HatirlananOzellikleriYukle(this, *m_ayarlar);
     if (qGuiApp->applicationState() == Qt::ApplicationActive)
         m_oturum->ActivePrg();
 }
@@ -294,12 +296,13 @@ void TfrmListeMain::ProgramClose()
         m_oturum->OturumuKapat();
     if (m_dataModul)
         m_dataModul->dbSirket().kapat();
+    // While the pages' grids are still there.
+    if (m_ayarlar)
+        HatirlananOzellikleriKaydet(this, *m_ayarlar);
     if (m_oturum) {
         sayfalariKaldir();
         m_oturum.reset();
     }
-    if (m_ayarlar)
-        HatirlananOzellikleriKaydet(this, *m_ayarlar);
     ModalKancalariKur({}, {});
     m_ayarlar.reset();
 }

@@ -226,6 +226,9 @@ private:
     void sayfalariKaldir();
     bool sayfalaraUygula(BaslangicAdimi adim);
     void cariDegisti();
+    // A page came to the front: when it is one that checks, the program-active check follows.
+    void sayfaOneGeldi();
+    void ProgramAktifDenetimi();
 
     // FormShow, in order (TfrmListeMainBaslangic.cpp). False ends the sequence.
     bool GirisEkraniGoster();
@@ -269,4 +272,6 @@ private:
     QList<bool> m_karartmalar;
     bool m_gosterildi = false;
     bool m_kapatildi = false;
+    bool m_baslangicBitti = false;
+    bool m_programDenetimiBekliyor = false;
 };

@@ -162,6 +162,8 @@ void TfrmListeMain::arayuzKur()
     zamanlayicilariKur();
     pgcWorkArea->setCurrentWidget(tabArama);
     btnArama->setChecked(true);
+    // Before the pages connect theirs: the check comes first.
+    connect(pgcWorkArea, &QStackedWidget::currentChanged, this, &TfrmListeMain::sayfaOneGeldi);
 }
 
 QToolButton *TfrmListeMain::alanDugmesi(const QString &ad, const QString &baslik, QWidget *sayfa_)

@@ -60,6 +60,7 @@ void TfrmListeMain::FormShow()
         if (!devam || !GirisBasarili())
             return;
     }
+    m_baslangicBitti = true;
     Q_EMIT baslangicBitti();
 }
 

@@ -7,6 +7,8 @@
 #include "TfrmListeMain.h"
 #include "ui/Mesajlar.h"
 
+#include <algorithm>
+#include <QApplication>
 #include <QScopeGuard>
 
 void TfrmListeMain::Alan::hataYakala(QObject *gonderen, std::exception_ptr hata)
@@ -53,4 +55,31 @@ void TfrmListeMain::cariDegisti()
         yenilendi = s->cariDegisti(false) || yenilendi;
     if (!yenilendi && !m_sayfalar.empty())
         m_sayfalar.front()->cariDegisti(true);
+}
+
+void TfrmListeMain::sayfaOneGeldi()
+{
+    // The start-up ran the check itself (step 7); before its end the pages are still being set up.
+    if (!m_baslangicBitti || !GirisBasarili() || m_programDenetimiBekliyor)
+        return;
+    const bool denetlenir = std::any_of(m_sayfalar.begin(), m_sayfalar.end(), [this](const auto &s) {
+        const QWidget *sekme = s->programDenetimliSekme();
+        return sekme && ondeMi(sekme);
+    });
+    if (!denetlenir)
+        return;
+    // From the event loop: the page switch may come from the middle of a page's work (a shortcut
+    // that then focuses a box, the exit question), and ending the program removes the pages.
+    m_programDenetimiBekliyor = true;
+    QMetaObject::invokeMethod(this, &TfrmListeMain::ProgramAktifDenetimi, Qt::QueuedConnection);
+}
+
+void TfrmListeMain::ProgramAktifDenetimi()
+{
+    m_programDenetimiBekliyor = false;
+    // Not under an open modal window (its caller would go on with the pages removed); the next
+    // showing of the page checks again.
+    if (!GirisBasarili() || QApplication::activeModalWidget())
+        return;
+    HataYakalayarakCalistir(this, [this] { m_oturum->ProgramAktifMi(m_oturum->kullanici().KullaniciTipi); });
 }

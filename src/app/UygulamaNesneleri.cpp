@@ -1,14 +1,29 @@
 #include "UygulamaNesneleri.h"
 
+#include "config/AyarlarIni.h"
 #include "db/TDataListeModul.h"
 #include "TfrmListeMain.h"
 #include "TfrmUser.h"
 #include "ui/AnaPencere.h"
+#include "ui/Mesajlar.h"
 #include "ui/TFormArkaplan.h"
 #include "ui/TfrmPreloader.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 UygulamaNesneleri::UygulamaNesneleri()
 {
+    // A settings file that cannot be read is told in the system message box; a read off the
+    // window thread has it shown there.
+    AyarlarIni::hataIsleyiciKur([](const QString &metin, const QString &baslik) {
+        QCoreApplication *uygulama = QCoreApplication::instance();
+        if (!uygulama || QThread::currentThread() == uygulama->thread())
+            HataKutusuGoster(metin, baslik);
+        else
+            QMetaObject::invokeMethod(
+                uygulama, [metin, baslik] { HataKutusuGoster(metin, baslik); }, Qt::QueuedConnection);
+    });
     m_anaPencere = std::make_unique<TfrmListeMain>();
     m_anaPencere->FormCreate();
 
@@ -36,6 +51,7 @@ UygulamaNesneleri::~UygulamaNesneleri()
     m_anaPencere->setDataModul(nullptr);
     m_dataModul.reset();
     m_anaPencere.reset();
+    AyarlarIni::hataIsleyiciKur({});
 }
 
 void UygulamaNesneleri::goster()

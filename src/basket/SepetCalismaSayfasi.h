@@ -34,6 +34,7 @@ public:
     // With ISSEPETSORGU on and a line in the customer's basket: "Sepetinizde ürün
     // bulunmaktadır. Göndermeden çıkmak istiyormusunuz."; "Hayır" opens the basket.
     CikisKarari cikisSorusu() override;
+    const QWidget *programDenetimliSekme() const override { return m_tab; }
 
     // Whether the whole basket of the customer holds a line; any error counts as empty.
     bool SepetDoluMu();

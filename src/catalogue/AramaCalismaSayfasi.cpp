@@ -30,6 +30,7 @@ void AramaCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     panel->aktifSureMs = [saat] { return saat->toplamMs(); };
     panel->aramaSekmesindeMi = [this] { return m_alan->ondeMi(m_tab); };
     panel->kisayollariEkle(alan.pencere());
+    m_sayfa->enterIleAra(alan.pencere());
     QObject::connect(m_sayfa.get(), &AramaSayfasi::aramaSekmesiIstendi, &alan,
                      [this] { m_alan->sayfaAc(m_tab); });
     QObject::connect(&alan, &CalismaAlani::aramaTemizleIstendi, panel, &AramaPaneli::actTemizleExecute);

@@ -22,6 +22,7 @@ public:
     void kaldir() override;
     bool uygula(BaslangicAdimi adim) override;
     bool cariDegisti(bool zorla) override;
+    const QWidget *programDenetimliSekme() const override { return m_tab; }
 
     AramaSayfasi *sayfa() const { return m_sayfa.get(); }
 

@@ -11,9 +11,12 @@
 #include "shared/SonucIzgarasi.h"
 #include "shared/SonucModeli.h"
 #include "shared/TfrmResim.h"
+#include "ui/EnterTusu.h"
 #include "ui/GorunumYukle.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,10 +37,11 @@ AramaSayfasi::AramaSayfasi(QWidget *pnlSearchNew, QWidget *sonucAlani, QObject *
     auto *liste = new QVBoxLayout(tabStokListesi);
     liste->setContentsMargins(0, 0, 0, 0);
     liste->setSpacing(0);
-    grdAramaView = new SonucIzgarasi(tabStokListesi);
-    liste->addWidget(grdAramaView, 1);
+    // The legend bar explains the grid's icons from above it.
     Panel12 = new SonucLejanti(tabStokListesi);
     liste->addWidget(Panel12);
+    grdAramaView = new SonucIzgarasi(tabStokListesi);
+    liste->addWidget(grdAramaView, 1);
     pgcAna->addTab(tabStokListesi, u"Stok Listesi"_s);
 
     // The OEM numbers of the focused product come with the product detail panel.
@@ -62,6 +66,41 @@ AramaSayfasi::AramaSayfasi(QWidget *pnlSearchNew, QWidget *sonucAlani, QObject *
     connect(m_panel, &AramaPaneli::sonucSayfasiIstendi, this,
             [this] { pgcAna->setCurrentWidget(tabStokListesi); });
     connect(m_panel, &AramaPaneli::izgaraOdaklansin, grdAramaView, [this] { grdAramaView->setFocus(); });
+    connect(grdAramaView, &SonucIzgarasi::odakDegisti, this,
+            [this](bool odakta) { odakta ? grdAramaEnter() : grdAramaExit(); });
+}
+
+void AramaSayfasi::grdAramaEnter()
+{
+    if (m_panel)
+        m_panel->btnBul->setDefault(false);
+}
+
+void AramaSayfasi::grdAramaExit()
+{
+    if (m_panel)
+        m_panel->btnBul->setDefault(true);
+}
+
+void AramaSayfasi::enterIleAra(QWidget *pencere)
+{
+    pencere->installEventFilter(this);
+}
+
+bool AramaSayfasi::eventFilter(QObject *nesne, QEvent *olay)
+{
+    // Key presses come here when every widget on the way up from the focus left them; btnBul
+    // shows only while the search page is in front.
+    if (olay->type() == QEvent::KeyPress && m_panel && EnterTusuMu(static_cast<QKeyEvent *>(olay))) {
+        QPushButton *bul = m_panel->btnBul;
+        if (bul->isDefault() && bul->isVisible()) {
+            olay->accept();
+            if (bul->isEnabled())
+                m_panel->actBulExecute();
+            return true;
+        }
+    }
+    return QObject::eventFilter(nesne, olay);
 }
 
 AramaSayfasi::~AramaSayfasi()

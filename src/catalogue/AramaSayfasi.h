@@ -38,6 +38,14 @@ public:
 
     // The representatives' review of the search log, page "Arama Sorgulama" of pgcPlasiyer.
     void aramaSorgulamaSayfasiEkle(QTabWidget *pgcPlasiyer);
+    // Enter that nothing else of the window took searches while the search page shows, as the
+    // default button btnBul does in a dialog.
+    void enterIleAra(QWidget *pencere);
+
+    // The result grid gains / loses the focus: btnBul stops / starts being the default button
+    // (Enter there adds the product to the basket).
+    void grdAramaEnter();
+    void grdAramaExit();
 
     AramaPaneli *panel() const { return m_panel.data(); }
     SonucIzgarasi *izgara() const { return grdAramaView; }
@@ -51,6 +59,9 @@ public:
 Q_SIGNALS:
     // The panel asks for the search page of the main window.
     void aramaSekmesiIstendi();
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     QPointer<AramaPaneli> m_panel;

@@ -5,6 +5,7 @@
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "session/TProgramUser.h"
+#include "ui/EnterTusu.h"
 #include "ui/Mesajlar.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -140,6 +142,7 @@ TfrmKolonAyar::TfrmKolonAyar(Baglanti &baglanti, const TProgramUser &kullanici, 
         k->setObjectName(s.ad);
         connect(k, &QCheckBox::clicked, this,
                 [this, ad = s.ad](bool isaretli) { m_degerler[ad] = isaretli ? u"1"_s : u"0"_s; });
+        k->installEventFilter(this);
         kategori_ek_bilgiler->setCellWidget(i, 1, k);
         m_kutular.insert(s.ad, k);
         m_satirSirasi.insert(s.ad, i);
@@ -185,6 +188,26 @@ TfrmKolonAyar::TfrmKolonAyar(Baglanti &baglanti, const TProgramUser &kullanici, 
     yukle();
     for (const KolonAyarSatiri &s : liste)
         kutuyuGoster(s.ad);
+}
+
+bool TfrmKolonAyar::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (olay->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(nesne, olay);
+    auto *tus = static_cast<QKeyEvent *>(olay);
+    const bool sekme = tus->key() == Qt::Key_Tab && tus->modifiers() == Qt::NoModifier;
+    auto *kutu = qobject_cast<QCheckBox *>(nesne);
+    if (!kutu || (!sekme && !EnterTusuMu(tus)))
+        return QDialog::eventFilter(nesne, olay);
+    for (int i = m_satirSirasi.value(kutu->objectName(), -1) + 1; i < kategori_ek_bilgiler->rowCount(); ++i) {
+        if (kategori_ek_bilgiler->isRowHidden(i))
+            continue;
+        kategori_ek_bilgiler->scrollTo(kategori_ek_bilgiler->model()->index(i, 1));
+        kategori_ek_bilgiler->cellWidget(i, 1)->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    edtBaslik->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 bool TfrmKolonAyar::satirGorunur(const QString &satir) const

@@ -55,6 +55,11 @@ public:
 
     void btnSepeteEkleClick();
 
+protected:
+    // Enter and Tab on a row's check box go to the next row offered (after the last one, to the
+    // next control): Enter never saves from the list.
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
 private:
     void yukle();
     void kutuyuGoster(const QString &satir);

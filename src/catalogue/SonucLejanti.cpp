@@ -1,8 +1,8 @@
 #include "catalogue/SonucLejanti.h"
 
+#include "session/EkranAyarla.h"
 #include "shared/IzgaraKodlari.h"
 #include "shared/IzgaraSimgeleri.h"
-#include "ui/BicimDeseni.h"
 #include "ui/GorunumYukle.h"
 #include "ui/TQivPanel.h"
 
@@ -110,9 +110,8 @@ void SonucLejanti::setKampanyaRengi(const QColor &renk)
 
 void SonucLejanti::setDovizKurlari(double euro, double dolar)
 {
-    const BicimDeseni desen(u"##.0000"_s);
-    pnlEuro->setBaslik(desen.bicimle(euro));
-    pnlDolar->setBaslik(desen.bicimle(dolar));
+    pnlEuro->setBaslik(KurMetni(euro));
+    pnlDolar->setBaslik(KurMetni(dolar));
     pnlDoviz->show();
 }
 

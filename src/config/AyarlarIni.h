@@ -28,8 +28,8 @@ public:
     static bool metinBool(const QString &metin, bool varsayilan);
 
     // How a file error reaches the user: text "Ini dosyadan okunamadı", caption "Hata", shown
-    // with the error icon. The window layer installs a handler; the default writes a warning to
-    // the log output. An empty function restores the default.
+    // with the error icon. The program installs the system message box (UygulamaNesneleri); the
+    // default writes a warning to the log output. An empty function restores the default.
     using HataIsleyici = std::function<void(const QString &metin, const QString &baslik)>;
     static void hataIsleyiciKur(HataIsleyici isleyici);
 };

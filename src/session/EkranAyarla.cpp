@@ -5,6 +5,7 @@
 #include "session/AdliNesneler.h"
 #include "session/OturumDeyimleri.h"
 #include "session/TProgramUser.h"
+#include "ui/BicimDeseni.h"
 #include "ui/GorunumYukle.h"
 
 using namespace Qt::StringLiterals;
@@ -19,13 +20,9 @@ double DovizKuruGetir(Baglanti &baglanti, int dovizId)
 
 QString KurMetni(double kur)
 {
-    QString metin = QString::number(kur, 'f', 4);
-    // '#' digits are optional: a whole number of 0 is not written.
-    if (metin.startsWith(u"0."_s))
-        metin.remove(0, 1);
-    else if (metin.startsWith(u"-0."_s))
-        metin.remove(1, 1);
-    return metin;
+    // With the Turkish separators like every other number of the program; '#' digits are
+    // optional, so a whole number of 0 is not written.
+    return BicimDeseni::bicimle(kur, u"##.0000"_s);
 }
 
 void EkranAyarla(QWidget *kok, const TProperties &p, const TProgramUser &kullanici,

@@ -11,8 +11,9 @@ class TProperties;
 // The exchange rate of a currency id in TB_DOVIZ; 0 when there is no row.
 double DovizKuruGetir(Baglanti &baglanti, int dovizId);
 
-// A rate as the currency panels show it, with the pattern "##.0000": four decimals, no digit
-// before the point when the whole number is 0 (so a missing rate reads ".0000").
+// A rate as the currency panels show it, with the pattern "##.0000" and the Turkish decimal
+// comma: four decimals, no digit before the comma when the whole number is 0 (so a missing rate
+// reads ",0000").
 QString KurMetni(double kur);
 
 // The rates EkranAyarla shows; read before, so that applying them to a page needs no database.

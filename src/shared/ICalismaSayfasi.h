@@ -1,6 +1,7 @@
 #pragma once
 
 class CalismaAlani;
+class QWidget;
 class TOturum;
 
 // The steps of the shell's start-up at which the pages apply the session's rights and settings,
@@ -61,4 +62,9 @@ public:
 
     // The exit question (after a successful login only).
     virtual CikisKarari cikisSorusu() { return CikisKarari::Karismaz; }
+
+    // The page's tab of the work area when bringing it to the front runs the program-active
+    // check (the distributor may switch the program off while clients run: a client then meets
+    // it at its next search or basket); null when it checks nothing. The shell runs the check.
+    virtual const QWidget *programDenetimliSekme() const { return nullptr; }
 };

@@ -80,11 +80,22 @@ QString SonucIpuclari::StokBilgisi(Baglanti &baglanti, const QString &stokKodu)
 
 QString SonucIpuclari::iskontoSatiri(const QList<QVariant> &oranlar)
 {
-    QStringList pozitif;
-    for (const QVariant &oran : oranlar)
-        if (!oran.isNull() && oran.toDouble() > 0)
-            pozitif << BicimDeseni::genelSayi(oran.toDouble());
-    return u"İskonto : %"_s + pozitif.join(u'+');
+    // Rates 1 to 3 are written with a "+" after them, rate 4 bare, rates 5 to 7 with a "+"
+    // before them; a rate that is not there takes its sign along.
+    QString satir = u"İskonto : %"_s;
+    for (qsizetype i = 0; i < oranlar.size() && i < 7; ++i) {
+        const QVariant &oran = oranlar[i];
+        if (oran.isNull() || oran.toDouble() <= 0)
+            continue;
+        const QString metin = BicimDeseni::genelSayi(oran.toDouble());
+        if (i < 3)
+            satir += metin + u'+';
+        else if (i == 3)
+            satir += metin;
+        else
+            satir += u'+' + metin;
+    }
+    return satir;
 }
 
 QString SonucIpuclari::listeFiyati(const QList<QVariant> &oranlar, const QVariant &netMaliyet,

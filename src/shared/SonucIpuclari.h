@@ -29,8 +29,10 @@ public:
     static QString hucre(const SonucModeli &model, int satir, int kolon, int oncekiKolon,
                          const SonucOturumu &oturum, const QString &arayinizMetni);
 
-    // The list-price hint: "İskonto : %" and the row's positive rates (1 to 7) joined by "+",
-    // an empty line, "Net Fiyat : " and "KDV'li Net Fiyat : " with their prices and " TL".
+    // The list-price hint: "İskonto : %" and the row's positive rates (1 to 7), rates 1 to 3
+    // each followed by "+", rate 4 without a sign, rates 5 to 7 each preceded by "+" (10 and 5
+    // as rates 1 and 5: "%10++5"); an empty line; "Net Fiyat : " and "KDV'li Net Fiyat : " with
+    // their prices and " TL".
     static QString listeFiyati(const QList<QVariant> &oranlar, const QVariant &netMaliyet,
                                const QVariant &kdvNetMaliyet);
     // Its first line alone.

@@ -57,6 +57,9 @@ SonucIzgarasi::SonucIzgarasi(QWidget *ebeveyn, const TProperties *ayarlar)
         setColumnWidth(i, k.genislik);
         setColumnHidden(i, !k.gorunur);
     }
+    // The picture column takes the focus only while the grid has it: a search puts the first row's
+    // focus on the first column with a value to read.
+    m_model->setKolonOdaklanabilir(kResim, false);
     satirYuksekligiAyarla();
     connect(this, &QAbstractItemView::doubleClicked, this, &SonucIzgarasi::grdAramaViewCellDblClick);
     menuKur();
@@ -149,11 +152,22 @@ void SonucIzgarasi::setSatirRenkleri(const QColor &renk1, const QColor &renk2)
 
 void SonucIzgarasi::setKatalogGorunumu(bool acik)
 {
+    // The start-up sets the view the settings ask for: the list view it is already in keeps the
+    // picture column's remembered width.
+    if (acik == m_katalog)
+        return;
     m_katalog = acik;
     m_model->setKolonAlani(kResim, acik ? u"STOK_IMG"_s : u"IMG"_s);
     m_model->setKolonTuru(kResim, acik ? HucreTuru::KatalogResmi : HucreTuru::ResimSimgesi);
     const int k = m_model->kolonSirasi(kResim);
-    setColumnWidth(k, acik ? 200 : 42);
+    // The list view's width comes back with it (the design's 42 pixels unless the user changed
+    // it); a hidden column reports none, its width is kept as set.
+    if (acik) {
+        const int genislik = horizontalHeader()->sectionSize(k);
+        if (genislik > 0)
+            m_listeResimGenisligi = genislik;
+    }
+    setColumnWidth(k, acik ? 200 : m_listeResimGenisligi);
     satirYuksekligiAyarla();
 }
 
@@ -262,12 +276,14 @@ void SonucIzgarasi::contextMenuEvent(QContextMenuEvent *olay)
 
 void SonucIzgarasi::focusInEvent(QFocusEvent *olay)
 {
+    m_model->setKolonOdaklanabilir(kResim, true);
     QTableView::focusInEvent(olay);
     Q_EMIT odakDegisti(true);
 }
 
 void SonucIzgarasi::focusOutEvent(QFocusEvent *olay)
 {
+    m_model->setKolonOdaklanabilir(kResim, false);
     QTableView::focusOutEvent(olay);
     Q_EMIT odakDegisti(false);
 }

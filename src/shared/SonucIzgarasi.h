@@ -49,7 +49,8 @@ public:
     // Server settings RENK1 and RENK2 (invalid: the default colour).
     void setSatirRenkleri(const QColor &renk1, const QColor &renk2);
     // The catalogue view: the picture column shows the product picture (field STOK_IMG, 200
-    // pixels wide, tall rows) instead of the camera icon for IMG (42 pixels).
+    // pixels wide, tall rows) instead of the camera icon for IMG (42 pixels, or the width the
+    // column had in the list view). The other columns keep their widths.
     void setKatalogGorunumu(bool acik);
     bool katalogGorunumu() const { return m_katalog; }
 
@@ -89,7 +90,7 @@ Q_SIGNALS:
     void muadilIstendi(int satir);
     void tamamlayiciIstendi(int satir);
     // The grid gained (true) or lost (false) the focus: the search button stops or starts being
-    // the default button.
+    // the default button. The picture column is focusable only while the grid has the focus.
     void odakDegisti(bool odakta);
 
 protected:
@@ -111,6 +112,7 @@ private:
     SonucModeli *m_model = nullptr;
     SonucOturumu m_oturum;
     bool m_katalog = false;
+    int m_listeResimGenisligi = 42;
     bool m_odakDuzeltiliyor = false;
     int m_siraliKolon = -1;
     Qt::SortOrder m_siralama = Qt::AscendingOrder;

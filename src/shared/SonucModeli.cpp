@@ -310,6 +310,13 @@ void SonucModeli::setKolonIpucuAcik(const QString &ad, bool acik)
         m_kolonlar[sira].ipucuAcik = acik;
 }
 
+void SonucModeli::setKolonOdaklanabilir(const QString &ad, bool odaklanabilir)
+{
+    const int sira = kolonSirasi(ad);
+    if (sira >= 0)
+        m_kolonlar[sira].odaklanabilir = odaklanabilir;
+}
+
 void SonucModeli::setKolonStili(const QString &ad, std::optional<HucreStili> stil)
 {
     const int sira = kolonSirasi(ad);

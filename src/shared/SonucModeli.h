@@ -63,6 +63,7 @@ public:
     void setKolonHizalamasi(const QString &ad, Qt::Alignment hizalama);
     void setKolonTuru(const QString &ad, HucreTuru tur);
     void setKolonIpucuAcik(const QString &ad, bool acik);
+    void setKolonOdaklanabilir(const QString &ad, bool odaklanabilir);
     void setKolonStili(const QString &ad, std::optional<HucreStili> stil);
 
     // The values of a row (as shown).

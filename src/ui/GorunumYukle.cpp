@@ -18,6 +18,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
@@ -282,6 +283,18 @@ void hatirlananlarUzerinde(QWidget *anaPencere, KutuIslem kutuIslem, IzgaraIslem
     }
 }
 
+// A hidden column has no width of its own on screen (0), but keeps the one it comes back with.
+int bolumGenisligi(QHeaderView *baslik, int k)
+{
+    if (!baslik->isSectionHidden(k))
+        return baslik->sectionSize(k);
+    const QSignalBlocker sessiz(baslik);
+    baslik->showSection(k);
+    const int genislik = baslik->sectionSize(k);
+    baslik->hideSection(k);
+    return genislik;
+}
+
 QSettings depo(const TProperties &ayarlar)
 {
     return QSettings(u"QIV"_s, ayarlar.CompanyBr);
@@ -342,7 +355,7 @@ void HatirlananOzellikleriKaydet(QWidget *anaPencere, const TProperties &ayarlar
         [&](QAbstractButton *kutu) { d.setValue(kutu->objectName() + u"/Checked"_s, kutu->isChecked()); },
         [&](QAbstractItemView *izgara, QHeaderView *baslik) {
             for (int k = 0; k < baslik->count(); ++k)
-                d.setValue(kolonAdi(izgara, baslik, k) + u"/Width"_s, baslik->sectionSize(k));
+                d.setValue(kolonAdi(izgara, baslik, k) + u"/Width"_s, bolumGenisligi(baslik, k));
         });
     d.sync();
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +79,16 @@ void UyariGoster(const QString &metin, int tur)
     pencere.setMesaj(metin);
     pencere.setTur(tur);
     modalCalistir(&pencere);
+}
+
+void HataKutusuGoster(const QString &metin, const QString &baslik)
+{
+    if (pencereYok()) {
+        std::fprintf(stderr, "%s: %s\n", baslik.toLocal8Bit().constData(), metin.toLocal8Bit().constData());
+        return;
+    }
+    QMessageBox kutu(QMessageBox::Critical, baslik, metin, QMessageBox::Ok, AnaPencere());
+    modalCalistir(&kutu);
 }
 
 bool OnaySor(const QString &metin)

@@ -11,6 +11,10 @@ class QDialog;
 // The modal message window TfrmUyari. Kind 0 positive, 1 caution, 2 warning.
 void UyariGoster(const QString &metin, int tur = 1);
 
+// The system message box with the error icon and one button, for errors below the program's own
+// windows (a settings file that cannot be read).
+void HataKutusuGoster(const QString &metin, const QString &baslik);
+
 // The modal confirmation window TfrmSorgu (caption "Onay"); true when "Evet" was chosen.
 bool OnaySor(const QString &metin);
 

@@ -7,6 +7,7 @@
 #include "app/TfrmListeMain.h"
 #include "app/UygulamaNesneleri.h"
 #include "basket/SepetCalismaSayfasi.h"
+#include "config/AyarlarIni.h"
 #include "config/ProgramKlasoru.h"
 #include "config/Sifreleme.h"
 #include "config/TProperties.h"
@@ -15,6 +16,8 @@
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
+#include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
 #include "shared/TBaseRehberForm.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/TestDatabase.h"
@@ -25,10 +28,15 @@
 #include "ui/TFormArkaplan.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -264,6 +272,143 @@ private Q_SLOTS:
         QCOMPARE(y.modallar, (QStringList{u"frmGirisEkrani"_s, u"TfrmBildirim"_s, u"frmHata"_s}));
         QCOMPARE(y.sonUyari(), u"Güncelleme başarısız.."_s);
         QVERIFY(y.sorular.isEmpty());
+    }
+
+    void programKapatilirsa_data()
+    {
+        QTest::addColumn<QString>("mp");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("sifre");
+        QTest::addColumn<QString>("sekme");
+        QTest::addColumn<bool>("biter");
+        QTest::newRow("müşteri, sepet") << u"1"_s << u"B0001"_s << u"bayi1"_s << u"tabSepet"_s << true;
+        QTest::newRow("müşteri, arama") << u"1"_s << u"B0001"_s << u"bayi1"_s << u"tabArama"_s << true;
+        QTest::newRow("plasiyer, sepet") << u"0"_s << u"P01"_s << u"pls1"_s << u"tabSepet"_s << true;
+        QTest::newRow("plasiyer, arama") << u"0"_s << u"P01"_s << u"pls1"_s << u"tabArama"_s << true;
+        // Head office is never switched off.
+        QTest::newRow("merkez") << u"0"_s << u"MERKEZ"_s << u"merkez"_s << u"tabSepet"_s << false;
+    }
+    // The distributor switches the program off while clients run: the next showing of the search
+    // or the basket page tells the user and ends the program, as the start-up would have; showing
+    // another page checks nothing.
+    void programKapatilirsa()
+    {
+        QFETCH(QString, mp);
+        QFETCH(QString, kod);
+        QFETCH(QString, sifre);
+        QFETCH(QString, sekme);
+        QFETCH(bool, biter);
+        auto klasor = kurulum(mp, mp == u"1"_s ? kod : u"P01"_s);
+        QVERIFY(klasor);
+        KayitliYanitlayici y;
+        girisYap(y, kod, sifre);
+        UygulamaNesneleri n;
+        TfrmListeMain *ana = n.anaPencere();
+        QVERIFY(baslat(ana));
+        ana->sayfaAc(ana->tabSiparis);
+        const auto geriAl = qScopeGuard([this] {
+            m_db->execAdmin(u"UPDATE tb_ayarlar SET programmusteri_ispassive = false, "
+                            u"programplasiyer_ispassive = false"_s);
+        });
+        m_db->execAdmin(
+            u"UPDATE tb_ayarlar SET programmusteri_ispassive = true, programplasiyer_ispassive = true"_s);
+        y.temizle();
+
+        ana->sayfaAc(ana->tabStok);
+        QTest::qWait(50);
+        QVERIFY(ana->isVisible());
+        QVERIFY(y.uyarilar.isEmpty());
+
+        ana->sayfaAc(ana->findChild<QWidget *>(sekme));
+        if (!biter) {
+            QTest::qWait(50);
+            QVERIFY(ana->isVisible());
+            QVERIFY(y.uyarilar.isEmpty());
+            ana->programiBitir();
+            return;
+        }
+        QTRY_VERIFY(!ana->isVisible());
+        QCOMPARE(y.uyarilar.size(), 1);
+        QVERIFY(y.uyarilar[0].metin.startsWith(u"Sistem bakım çalışması"_s));
+        QCOMPARE(y.uyarilar[0].tur, 1);
+        // Ended without the exit question; the session is closed.
+        QVERIFY(y.sorular.isEmpty());
+        QVERIFY(!ana->GirisBasarili());
+        QVERIFY(!ana->Oturum());
+    }
+
+    // A width the user gave a result column is there again at the next start on this computer:
+    // saved while the grid still exists, restored once it does.
+    void kolonGenislikleri()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const auto geriAl = qScopeGuard([] { QStandardPaths::setTestModeEnabled(false); });
+        auto klasor = kurulum(u"1"_s, u"B0001"_s);
+        QVERIFY(klasor);
+        KayitliYanitlayici y;
+        girisYap(y, u"B0001"_s, u"bayi1"_s);
+        QString firma;
+        int kolon = -1;
+        for (int genislik : {333, 0}) {
+            UygulamaNesneleri n;
+            TfrmListeMain *ana = n.anaPencere();
+            QVERIFY(baslat(ana));
+            auto *izgara = ana->findChild<SonucIzgarasi *>(u"grdAramaView"_s);
+            QVERIFY(izgara);
+            kolon = izgara->sonucModeli()->kolonSirasi(u"grdAramaViewStokAdi"_s);
+            QVERIFY(izgara->kolonGorunurMu(u"grdAramaViewStokAdi"_s));
+            firma = ana->Ayarlar()->CompanyBr;
+            if (genislik > 0) {
+                QVERIFY(izgara->columnWidth(kolon) != genislik);
+                izgara->setColumnWidth(kolon, genislik);
+            } else {
+                QCOMPARE(izgara->columnWidth(kolon), 333);
+            }
+            ana->programiBitir();
+        }
+        QSettings(u"QIV"_s, firma).clear();
+    }
+
+    // A settings file that cannot be read (a folder in its place): each read tells the user in
+    // the system message box and gives an empty value; the login window then opens with nothing
+    // remembered. The box goes with the program's objects.
+    void okunamayanAyarlarDosyasi()
+    {
+        auto klasor = kurulum(u"1"_s, u"B0001"_s);
+        QVERIFY(klasor);
+        const QString ini = AyarlarIni::dosyaYolu();
+        QVERIFY(QFile::remove(ini));
+        QVERIFY(QDir().mkdir(ini));
+        KayitliYanitlayici y;
+        QStringList kutular;
+        QString girisKodu = u"<açılmadı>"_s;
+        y.modalIsleyici = [&](QDialog *p) {
+            if (auto *kutu = qobject_cast<QMessageBox *>(p)) {
+                kutular << u"%1|%2|%3"_s.arg(kutu->windowTitle(), kutu->text()).arg(int(kutu->icon()));
+                kutu->accept();
+                return int(QDialog::Accepted);
+            }
+            if (auto *giris = qobject_cast<TfrmGirisEkrani *>(p)) {
+                girisKodu = giris->edtKullaniciKodu->text();
+                giris->btnHayir->click();
+                return giris->result();
+            }
+            p->reject();
+            return p->result();
+        };
+        {
+            UygulamaNesneleri n;
+            QVERIFY(!baslat(n.anaPencere()));
+        }
+        QVERIFY(!kutular.isEmpty());
+        QCOMPARE(kutular.count(u"Hata|Ini dosyadan okunamadı|%1"_s.arg(int(QMessageBox::Critical))),
+                 kutular.size());
+        QVERIFY(y.modallar.contains(u"frmGirisEkrani"_s));
+        QCOMPARE(girisKodu, QString());
+        // Without the program's objects a read error is only logged.
+        y.temizle();
+        QCOMPARE(AyarlarIni::IniOku(ini, u"Giris"_s, u"bayi_kodu"_s, u"x"_s), QString());
+        QVERIFY(y.modallar.isEmpty());
     }
 
     // An action that meets a lost connection: the error of its slot reaches the error handler

@@ -4,6 +4,7 @@
 // quotes, percent signs or semicolons, and the bound on the text's length.
 #include "catalogue/AramaLogu.h"
 #include "catalogue/AramaPaneli.h"
+#include "catalogue/AramaSayfasi.h"
 #include "catalogue/AramaSorgulamaSayfasi.h"
 #include "catalogue/SonucLejanti.h"
 #include "config/TProperties.h"
@@ -11,6 +12,8 @@
 #include "db/TDataListeModul.h"
 #include "db/VeritabaniHatasi.h"
 #include "session/TProgramUser.h"
+#include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
@@ -25,8 +28,12 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -370,6 +377,80 @@ private Q_SLOTS:
         QCOMPARE(izgara.count(), 1);
         QVERIFY(p.qryListe()->satirSayisi() > 0);
         QVERIFY(m_yanit.uyarilar.isEmpty());
+    }
+
+    // The whole search page: Enter that no control took searches from anywhere on it (the result
+    // pages' tab bar included) while btnBul is the default button; the result grid taking the
+    // focus switches that off (Enter there adds the product) and makes the picture column
+    // focusable, leaving it switches both back; on another page of the window Enter searches
+    // nothing. The legend bar sits above the grid.
+    void sayfaKlavyesi()
+    {
+        QWidget pencere;
+        auto *sayfalar = new QStackedWidget(&pencere);
+        (new QVBoxLayout(&pencere))->addWidget(sayfalar);
+        auto *tabArama = new QWidget;
+        auto *d = new QVBoxLayout(tabArama);
+        auto *ust = new QWidget(tabArama);
+        auto *ustDuzen = new QVBoxLayout(ust);
+        auto *alt = new QWidget(tabArama);
+        d->addWidget(ust);
+        d->addWidget(alt, 1);
+        auto *baska = new QLineEdit;
+        sayfalar->addWidget(tabArama);
+        sayfalar->addWidget(baska);
+        AramaSayfasi sayfa(ust, alt);
+        AramaPaneli &p = *sayfa.panel();
+        ustDuzen->addWidget(&p);
+        p.setOturum(*m_modul, *m_ayarlar, m_kullanici);
+        p.aktifSureMs = [] { return ikiSaatBesDakika; };
+        p.aramaSekmesindeMi = [] { return true; };
+        p.KatalogListeleriYukle();
+        sayfa.enterIleAra(&pencere);
+        SonucIzgarasi *izgara = sayfa.izgara();
+        const SonucModeli *m = izgara->sonucModeli();
+        const int resim = m->kolonSirasi(u"grdAramaViewResim"_s);
+        const int stokKodu = m->kolonSirasi(u"grdAramaViewstokkodu"_s);
+        izgara->setKolonGorunur(u"grdAramaViewResim"_s, true);
+        izgara->setKolonGorunur(u"grdAramaViewstokkodu"_s, true);
+        pencere.resize(1200, 800);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        QVERIFY(sayfa.Panel12->geometry().bottom() < izgara->geometry().top());
+        QVERIFY(p.btnBul->isDefault());
+        QVERIFY(!m->kolon(resim).odaklanabilir);
+
+        p.edtHizliArama->setText(u"ARMTEST"_s);
+        const int once = aramaLogSayisi();
+        QTabBar *sekmeCubugu = sayfa.pgcAna->tabBar();
+        sekmeCubugu->setFocus();
+        QTest::keyClick(sekmeCubugu, Qt::Key_Return);
+        QCOMPARE(aramaLogSayisi(), once + 1);
+        // The search hands the focus to the grid; its first row's focus went to the first column
+        // with a value to read.
+        QVERIFY(izgara->hasFocus());
+        QVERIFY(!p.btnBul->isDefault());
+        QVERIFY(m->kolon(resim).odaklanabilir);
+        QCOMPARE(izgara->currentIndex().column(), stokKodu);
+        QSignalSpy secilen(izgara, &SonucIzgarasi::urunSecildi);
+        QTest::keyClick(izgara, Qt::Key_Return);
+        QCOMPARE(secilen.count(), 1);
+        QCOMPARE(aramaLogSayisi(), once + 1);
+        QTest::keyClick(izgara, Qt::Key_Left);
+        QCOMPARE(izgara->currentIndex().column(), resim);
+
+        sekmeCubugu->setFocus();
+        QVERIFY(p.btnBul->isDefault());
+        QVERIFY(!m->kolon(resim).odaklanabilir);
+        QTest::keyClick(sekmeCubugu, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(aramaLogSayisi(), once + 2);
+
+        sekmeCubugu->setFocus();
+        sayfalar->setCurrentWidget(baska);
+        baska->setFocus();
+        QTest::keyClick(baska, Qt::Key_Return);
+        QCOMPARE(aramaLogSayisi(), once + 2);
+        QCOMPARE(secilen.count(), 1);
     }
 
     // The distributor's row limit: a result that reaches it says so, one below it or no limit

@@ -379,6 +379,84 @@ private Q_SLOTS:
         HatirlananOzellikleriYukle(&p.kok, a);
         QCOMPARE(p.izgara->columnWidth(k), 133);
     }
+
+    // A column hidden at the close (by the profile) keeps the width it had; a column restored
+    // while hidden shows with it; the catalogue view and back leaves every width as it was, the
+    // picture column's own list width included; setting the view it is in changes nothing.
+    void genisliklerGizliKolonVeGorunum()
+    {
+        TProperties a = ayarlar();
+        a.CompanyBr = u"KolonTesti2"_s;
+        const QString resim = u"grdAramaViewResim"_s;
+        const QString adi = u"grdAramaViewStokAdi"_s;
+        const QString marka = u"grdAramaViewMarka"_s;
+        {
+            Pencere p;
+            const SonucModeli *m = p.izgara->sonucModeli();
+            for (const QString &ad : {resim, adi, marka})
+                p.izgara->setKolonGorunur(ad, true);
+            p.izgara->setColumnWidth(m->kolonSirasi(resim), 64);
+            p.izgara->setColumnWidth(m->kolonSirasi(adi), 321);
+            p.izgara->setColumnWidth(m->kolonSirasi(marka), 97);
+            p.izgara->setKolonGorunur(adi, false);
+            HatirlananOzellikleriKaydet(&p.kok, a);
+            // Hiding and measuring changed nothing on screen.
+            QVERIFY(!p.gorunur(adi));
+            QCOMPARE(p.izgara->columnWidth(m->kolonSirasi(marka)), 97);
+        }
+        Pencere p;
+        const SonucModeli *m = p.izgara->sonucModeli();
+        HatirlananOzellikleriYukle(&p.kok, a);
+        QVERIFY(!p.gorunur(adi));
+        p.izgara->setKolonGorunur(adi, true);
+        p.izgara->setKolonGorunur(resim, true);
+        p.izgara->setKolonGorunur(marka, true);
+        QCOMPARE(p.izgara->columnWidth(m->kolonSirasi(adi)), 321);
+        QCOMPARE(p.izgara->columnWidth(m->kolonSirasi(resim)), 64);
+
+        p.izgara->setKatalogGorunumu(false);
+        QCOMPARE(p.izgara->columnWidth(m->kolonSirasi(resim)), 64);
+        p.izgara->setKatalogGorunumu(true);
+        QCOMPARE(p.izgara->columnWidth(m->kolonSirasi(resim)), 200);
+        QCOMPARE(p.izgara->columnWidth(m->kolonSirasi(adi)), 321);
+        QCOMPARE(p.izgara->columnWidth(m->kolonSirasi(marka)), 97);
+        p.izgara->setKatalogGorunumu(false);
+        QCOMPARE(p.izgara->columnWidth(m->kolonSirasi(resim)), 64);
+        QCOMPARE(p.izgara->columnWidth(m->kolonSirasi(adi)), 321);
+        QCOMPARE(p.izgara->columnWidth(m->kolonSirasi(marka)), 97);
+    }
+
+    // In the dialog's list Enter and Tab go on to the next row offered, over a locked one, and
+    // from the last row to the caption box; Enter never saves.
+    void diyalogKlavyesi_data()
+    {
+        QTest::addColumn<int>("tus");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+    }
+    void diyalogKlavyesi()
+    {
+        QFETCH(int, tus);
+        yaz(false, u"kl_stok_adi=2"_s);
+        const TProgramUser k = oturum(false);
+        const TProperties a = ayarlar();
+        bool uygulandi = false;
+        TfrmKolonAyar d(*m_b, k, a, [&] { uygulandi = true; });
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(!d.satirGorunur(u"st_stok_adi"_s));
+        d.kutu(u"st_resim"_s)->setFocus();
+        QTest::keyClick(d.kutu(u"st_resim"_s), Qt::Key(tus));
+        QVERIFY(d.kutu(u"st_stok_kodu"_s)->hasFocus());
+        QTest::keyClick(d.kutu(u"st_stok_kodu"_s), Qt::Key(tus));
+        QVERIFY(d.kutu(u"st_Marka"_s)->hasFocus());
+        d.kutu(u"st_rafkodu"_s)->setFocus();
+        QTest::keyClick(d.kutu(u"st_rafkodu"_s), Qt::Key(tus));
+        QVERIFY(d.edtBaslik->hasFocus());
+        QVERIFY(d.isVisible());
+        QVERIFY(!uygulandi);
+        QCOMPARE(d.result(), 0);
+    }
 };
 
 QTEST_MAIN(TestKolon)

@@ -5,9 +5,12 @@
 // asked for, and a result of 10,000 rows.
 #include "catalogue/SonucLejanti.h"
 #include "config/QivHata.h"
+#include "config/TKurulum.h"
+#include "config/TProperties.h"
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "session/AdliNesneler.h"
+#include "session/EkranAyarla.h"
 #include "session/TProgramUser.h"
 #include "shared/IzgaraKodlari.h"
 #include "shared/IzgaraSimgeleri.h"
@@ -301,6 +304,15 @@ private Q_SLOTS:
                                      << u"İskonto : %"_s;
         QTest::newRow("satir oranlari") << QVariantList{0, 0, 0, 12.5, 0, 0, 7} << u"İskonto : %12,5+7"_s;
         QTest::newRow("hepsi") << QVariantList{1, 2, 3, 4, 5, 6, 7} << u"İskonto : %1+2+3+4+5+6+7"_s;
+        // The signs belong to the rates: 1 to 3 carry one after, 5 to 7 one before, 4 none.
+        QTest::newRow("yalniz oran1") << QVariantList{10, 0, 0, 0, 0, 0, 0} << u"İskonto : %10+"_s;
+        QTest::newRow("oran1 ve oran5") << QVariantList{10, 0, 0, 0, 5, 0, 0} << u"İskonto : %10++5"_s;
+        QTest::newRow("oran1 ve oran4") << QVariantList{10, 0, 0, 5, 0, 0, 0} << u"İskonto : %10+5"_s;
+        QTest::newRow("yalniz oran3") << QVariantList{0, 0, 2.5, 0, 0, 0, 0} << u"İskonto : %2,5+"_s;
+        QTest::newRow("yalniz oran4") << QVariantList{0, 0, 0, 8, 0, 0, 0} << u"İskonto : %8"_s;
+        QTest::newRow("yalniz oran6") << QVariantList{0, 0, 0, 0, 0, 6, 0} << u"İskonto : %+6"_s;
+        QTest::newRow("oran2 ve oran7") << QVariantList{0, 4, 0, 0, 0, 0, 9} << u"İskonto : %4++9"_s;
+        QTest::newRow("bos ve eksi") << QVariantList{bos(), -3, 5, bos(), 0, -1, 2} << u"İskonto : %5++2"_s;
     }
     void listeFiyatiIpucu()
     {
@@ -626,6 +638,68 @@ private Q_SLOTS:
         QVERIFY(gorunur("pnlDoviz"));
         QCOMPARE(p.lejant->pnlEuro->baslik(), u"35,6000"_s);
         QCOMPARE(p.lejant->pnlDolar->baslik(), u",2500"_s);
+    }
+
+    void lejantOgeleri_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("tamamlayıcı") << u"pnlTamamlayici"_s << u"Tamamlayıcısı var"_s;
+        QTest::newRow("tedarik") << u"pnlTedarik"_s << u"Tedarik Sürecinde"_s;
+        QTest::newRow("kritik") << u"PnlKritik"_s << u"Kritik Miktar"_s;
+        QTest::newRow("stok yok") << u"pnlStokYok"_s << u"Stok Yok"_s;
+        QTest::newRow("stok var") << u"pnlStokVar"_s << u"Stok Var"_s;
+        QTest::newRow("sipariş") << u"pnlSiparis"_s << u"Sipariş İle"_s;
+        QTest::newRow("muadil") << u"pnlMuadilT"_s << u"Muadili var"_s;
+        QTest::newRow("muadil stokta") << u"pnlMuadilK"_s << u"Muadili var"_s;
+        QTest::newRow("muadil stokta değil") << u"pnlMuadilY"_s << u"Muadili var"_s;
+        QTest::newRow("arayınız") << u"pnlArayiniz"_s << u"Arayınız.."_s;
+    }
+    // Each entry of the legend is an icon with its label.
+    void lejantOgeleri()
+    {
+        QFETCH(QString, ad);
+        QFETCH(QString, metin);
+        Pencere p;
+        auto *oge = p.lejant->findChild<QWidget *>(ad);
+        QVERIFY(oge);
+        const auto etiketler = oge->findChildren<QLabel *>();
+        QCOMPARE(etiketler.size(), 2);
+        QVERIFY(!etiketler[0]->pixmap().isNull());
+        QCOMPARE(etiketler[1]->text(), metin);
+        if (ad == u"pnlArayiniz")
+            QCOMPARE(etiketler[1], p.lejant->lblStokDurumInfoArayiniz);
+    }
+
+    // The start-up's settings code fills the legend: the campaign colour of the appearance
+    // settings, and the exchange-rate box only when DOVIZ_ISVISIBLE is set, with the rates
+    // written as the box itself writes them.
+    void lejantAyarlari_data()
+    {
+        QTest::addColumn<bool>("dovizGorunur");
+        QTest::newRow("DOVIZ_ISVISIBLE açık") << true;
+        QTest::newRow("DOVIZ_ISVISIBLE kapalı") << false;
+    }
+    void lejantAyarlari()
+    {
+        QFETCH(bool, dovizGorunur);
+        Pencere p;
+        TProperties a{TKurulum()};
+        a.DovizVisible = dovizGorunur;
+        a.P_GridKmpColor = 0x00FFCC99; // BGR: light blue
+        EkranAyarla(&p.kok, a, kullanici(false), DovizKurlari{35.6, 0.25});
+        QCOMPARE(p.lejant->pnlKampanya->baslik(), u"Kampanyalı ürünler"_s);
+        QCOMPARE(p.lejant->pnlKampanya->renk(), QColor(0x99, 0xCC, 0xFF));
+        QCOMPARE(!p.lejant->pnlDoviz->isHidden(), dovizGorunur);
+        const auto etiketler = p.lejant->pnlDoviz->findChildren<QLabel *>();
+        QVERIFY(!etiketler.isEmpty());
+        QCOMPARE(etiketler[0]->text(), u"Döviz Kurları"_s);
+        if (dovizGorunur) {
+            QCOMPARE(p.lejant->pnlEuro->baslik(), u"35,6000"_s);
+            QCOMPARE(p.lejant->pnlDolar->baslik(), u",2500"_s);
+        } else {
+            QCOMPARE(p.lejant->pnlEuro->baslik(), QString());
+        }
     }
 
     void veritabanindanDoldur_data()

@@ -331,8 +331,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("euroId");
         QTest::addColumn<QString>("euro");
-        QTest::newRow("kur var") << 2 << u"35.1275"_s;
-        QTest::newRow("kur yok") << 99 << u".0000"_s;
+        QTest::newRow("kur var") << 2 << u"35,1275"_s;
+        QTest::newRow("kur yok") << 99 << u",0000"_s;
     }
     void ekranAyarla()
     {
@@ -347,7 +347,7 @@ private Q_SLOTS:
         p->ayarlar.StokDurumCaption = u"Durum"_s;
         p->oturum.EkranAyarla();
         QCOMPARE(ana.metin(u"pnlEuro"_s), euro);
-        QCOMPARE(ana.metin(u"pnlDolar"_s), u"32.4150"_s);
+        QCOMPARE(ana.metin(u"pnlDolar"_s), u"32,4150"_s);
         QVERIFY(ana.gorunur(u"pnlDoviz"_s));
         QCOMPARE(ana.sutunBasligi(u"grdAramaViewIsk1"_s), u"Bayi İsk."_s);
         QCOMPARE(ana.sutunBasligi(u"grdAramaViewStokDurumu"_s), u"Durum"_s);
@@ -362,10 +362,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("kur");
         QTest::addColumn<QString>("metin");
-        QTest::newRow("sıfır") << 0.0 << u".0000"_s;
-        QTest::newRow("kesir") << 0.5 << u".5000"_s;
-        QTest::newRow("yuvarlama") << 35.12756 << u"35.1276"_s;
-        QTest::newRow("binler") << 1234.5 << u"1234.5000"_s;
+        QTest::newRow("sıfır") << 0.0 << u",0000"_s;
+        QTest::newRow("kesir") << 0.5 << u",5000"_s;
+        QTest::newRow("yuvarlama") << 35.12756 << u"35,1276"_s;
+        QTest::newRow("binler") << 1234.5 << u"1234,5000"_s;
     }
     void kurMetni()
     {
