@@ -85,13 +85,19 @@ void SepetCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     m_sepet->setObjectName(u"pnlSepet"_s);
     dikey->addWidget(m_sepet);
 
-    // Showing the page reads the basket again. Page switches also happen outside the event loop's
-    // error routing (the exit question opens the basket), so the error handler is reached
-    // directly.
+    // Showing the page reads the basket again and, for a representative, his quick customer
+    // panel (its filter stays; the panel itself does nothing while the server setting is off).
+    // Page switches also happen outside the event loop's error routing (the exit question opens
+    // the basket), so the error handler is reached directly.
     QObject::connect(&alan.denetim<QStackedWidget>(u"pgcWorkArea"_s), &QStackedWidget::currentChanged,
                      m_sepet, [this] {
-                         if (m_alan->ondeMi(m_tab) && m_oturum->GirisBasarili)
-                             m_alan->hataYakalayarak(m_sepet, [this] { m_sepet->actSepetOpenExecute(); });
+                         if (!m_alan->ondeMi(m_tab) || !m_oturum->GirisBasarili)
+                             return;
+                         m_alan->hataYakalayarak(m_sepet, [this] {
+                             m_sepet->actSepetOpenExecute();
+                             if (m_oturum->kullanici().PlasiyerOturumu())
+                                 m_cariPaneli->CariListeYukle();
+                         });
                      });
     QObject::connect(&alan, &CalismaAlani::urunSecildi, m_sepet,
                      [this](const SonucIzgarasi &izgara, int satir) { urunSecildi(izgara, satir); });
@@ -129,7 +135,8 @@ void SepetCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
 
 void SepetCalismaSayfasi::kisayollariKur()
 {
-    // The window's shortcuts of customer selection; they live as long as the page.
+    // The window's shortcuts of the basket page and of customer selection; they live as long as
+    // the page.
     const auto kisayol = [this](const QString &ad, const QList<QKeySequence> &tuslar,
                                 std::function<void()> is) {
         auto *a = new QAction(m_sepet);
@@ -139,6 +146,8 @@ void SepetCalismaSayfasi::kisayollariKur()
         QObject::connect(a, &QAction::triggered, m_sepet, std::move(is));
         m_alan->pencere()->addAction(a);
     };
+    // ackSepet: the basket page in front, its tool button btnSepet pressed (as actSepet).
+    kisayol(u"ackSepet"_s, {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { m_alan->sayfaAc(m_tab); });
     QToolButton *cariRehber = &m_alan->denetim<QToolButton>(u"btnCariRehber"_s);
     kisayol(u"ackCariSecim"_s, {QKeySequence(Qt::CTRL | Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_1)},
             [this, cariRehber] {

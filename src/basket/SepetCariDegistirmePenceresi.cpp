@@ -68,7 +68,7 @@ SepetCariDegistirmePenceresi::SepetCariDegistirmePenceresi(const SepetIslemleri 
     connect(rehber, &QPushButton::clicked, this, [this] {
         if (!m_rehber)
             return;
-        m_yeniKod->setText(m_rehber());
+        m_yeniKod->setText(m_rehber(this));
         kodDenetle();
     });
     connect(evet, &QPushButton::clicked, this, &SepetCariDegistirmePenceresi::degistir);

@@ -19,9 +19,10 @@ public:
     SepetCariDegistirmePenceresi(const SepetIslemleri &islemler, const QString &cariKod,
                                  const QString &cariIsim, bool tumSepet, QWidget *parent = nullptr);
 
-    // The customer guide behind "..." (with the representative's restriction); it gives the
-    // chosen code or an empty text. Without one the button does nothing.
-    void setRehber(std::function<QString()> rehber) { m_rehber = std::move(rehber); }
+    // The customer guide behind "..." (btnRehber, with the representative's restriction), opened
+    // over the given window; it gives the chosen code or an empty text, which goes into the
+    // target code box. Without one the button does nothing.
+    void setRehber(std::function<QString(QWidget *)> rehber) { m_rehber = std::move(rehber); }
 
     void kodDenetle(); // leaving the target code box
     void degistir();   // "Değiştir"
@@ -30,7 +31,7 @@ private:
     const SepetIslemleri &m_islemler;
     QString m_cariKod;
     bool m_tumSepet;
-    std::function<QString()> m_rehber;
+    std::function<QString(QWidget *)> m_rehber;
     QLineEdit *m_yeniKod;
     QLineEdit *m_yeniIsim;
 };

@@ -5,9 +5,11 @@
 #include "basket/SepetModeli.h"
 #include "config/QivHata.h"
 #include "session/TProgramUser.h"
+#include "shared/TRehber.h"
 #include "ui/BicimDeseni.h"
 #include "ui/Mesajlar.h"
 
+#include <optional>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -43,7 +46,7 @@ QLineEdit *toplamKutusu(const QString &ad, QWidget *ust)
 } // namespace
 
 SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget *parent)
-    : QWidget(parent), m_kullanici(kullanici), m_islemler(baglanti, kullanici),
+    : QWidget(parent), m_baglanti(baglanti), m_kullanici(kullanici), m_islemler(baglanti, kullanici),
       m_model(new SepetModeli(SepetKolonlari::varsayilan(), this))
 {
     setObjectName(u"tabSepet"_s);
@@ -127,6 +130,10 @@ SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget 
     // Queued: the mark is posted and the model rebuilt after the view has finished the click.
     connect(m_model, &SepetModeli::onayDegistirildi, this, &SepetSayfasi::onayYaz, Qt::QueuedConnection);
     connect(m_izgara, &QTableView::doubleClicked, this, &SepetSayfasi::ciftTiklandi);
+    // A double click on the mark's check box: its first click has written the mark and read the
+    // basket again before the second arrives, so the view would take the second for a new click
+    // on a new row and flip the mark back. The page takes it as the double click it is.
+    m_izgara->viewport()->installEventFilter(this);
     connect(m_izgara, &QWidget::customContextMenuRequested, this, &SepetSayfasi::menuAc);
 
     // The footer: sum of the quantities and count of the lines.
@@ -243,9 +250,21 @@ void SepetSayfasi::notuTemizle()
     m_not->clear();
 }
 
+int SepetSayfasi::satirBul(qint64 anahtar) const
+{
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        if (m_model->anahtar(i) == anahtar)
+            return i;
+    return -1;
+}
+
 void SepetSayfasi::actSepetOpenExecute()
 {
-    const int eskiSatir = m_izgara->currentIndex().row();
+    // The current line is remembered by its key: lines before it may have gone or come, so its
+    // position says nothing after the read.
+    const int eskiSatir = odakSatiri();
+    const std::optional<qint64> eskiAnahtar =
+        eskiSatir >= 0 ? std::optional<qint64>(m_model->anahtar(eskiSatir)) : std::nullopt;
     const int eskiKolon = qMax(0, m_izgara->currentIndex().column());
     SepetIslemleri::Okuma o = m_islemler.oku(tumSepet());
     m_model->yukle(std::move(o.alanlar), std::move(o.satirlar));
@@ -256,7 +275,8 @@ void SepetSayfasi::actSepetOpenExecute()
         return;
     }
     try {
-        const int satir = eskiSatir >= 0 && eskiSatir < m_model->rowCount() ? eskiSatir : 0;
+        // Back to the remembered line; when it is gone, the first line.
+        const int satir = eskiAnahtar ? qMax(0, satirBul(*eskiAnahtar)) : 0;
         m_izgara->setCurrentIndex(m_model->index(satir, eskiKolon));
         toplamYaz(o.toplamlar, true);
     } catch (const QivHata &e) {
@@ -349,7 +369,13 @@ void SepetSayfasi::cariyeAktar()
         return;
     SepetCariDegistirmePenceresi pencere(m_islemler, m_kullanici.CariKodu, m_kullanici.Cariisim, tumSepet(),
                                          this);
-    pencere.setRehber(m_rehber);
+    // "..." of the target code: the customer guide within the representative's customers.
+    pencere.setRehber([this](QWidget *ust) {
+        QString kod;
+        TRehber::RehberCreate(m_baglanti, rbCari, false, kod,
+                              RehberKisiti::sunucudan(m_kullanici.PlasiyerCariKisit), ust);
+        return kod;
+    });
     sonraOku([&] { ModalGoster(&pencere); });
 }
 
@@ -370,9 +396,39 @@ void SepetSayfasi::ciftTiklandi(const QModelIndex &index)
                                 m_model->deger(satir, u"stok_adi"_s).toString());
         return;
     }
-    if (k.alan.compare(u"sp_onay"_s, Qt::CaseInsensitive) == 0)
-        return;
+    // Any other cell, the mark "Onay" among them, opens the line in the add window.
     Q_EMIT sepeteEkleIstendi(m_model->deger(satir, u"stok_kodu"_s).toString());
+}
+
+bool SepetSayfasi::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne != m_izgara->viewport())
+        return QWidget::eventFilter(nesne, olay);
+    switch (olay->type()) {
+    case QEvent::MouseButtonPress:
+        m_ciftTikBirakma = false;
+        break;
+    case QEvent::MouseButtonDblClick: {
+        const auto *fare = static_cast<QMouseEvent *>(olay);
+        const QModelIndex i = m_izgara->indexAt(fare->position().toPoint());
+        if (fare->button() != Qt::LeftButton || !i.isValid() ||
+            m_model->kolonlar().at(i.column()).alan.compare(u"sp_onay"_s, Qt::CaseInsensitive) != 0)
+            break;
+        // The release that ends the double click is no click on the check box.
+        m_ciftTikBirakma = true;
+        ciftTiklandi(i);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_ciftTikBirakma) {
+            m_ciftTikBirakma = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void SepetSayfasi::menuAc(const QPoint &konum)

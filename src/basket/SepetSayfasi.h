@@ -61,11 +61,10 @@ public:
     const SepetToplamlari &toplamlar() const { return m_toplamlar; }
     SepetModeli *model() const { return m_model; }
     QTableView *izgara() const { return m_izgara; }
-    // The customer guide for the move window; gives the chosen code or an empty text.
-    void setCariRehberi(std::function<QString()> rehber) { m_rehber = std::move(rehber); }
 
 Q_SIGNALS:
-    // Double-click: "M" cell with an equivalent, picture cell with a picture, any other cell.
+    // Double-click: "M" cell with an equivalent, picture cell with a picture, any other cell
+    // (the mark "Onay" too).
     // The receiver re-reads the basket (actSepetOpenExecute) after its window has closed.
     void muadilIstendi(int muadilKod);
     void resimIstendi(const QString &stokKodu, const QString &stokAdi);
@@ -76,6 +75,9 @@ Q_SIGNALS:
     // "Hızlı Sipariş" (Ctrl+H): the quick order window; the receiver re-reads the basket.
     void hizliSiparisIstendi();
 
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
 private:
     void toplamYaz(const SepetToplamlari &t, bool satirIskDahil);
     void altBilgiYaz();
@@ -83,12 +85,16 @@ private:
     void ciftTiklandi(const QModelIndex &index);
     void menuAc(const QPoint &konum);
     int odakSatiri() const;
+    // The row of the line with the key, -1 when it is not in the basket read.
+    int satirBul(qint64 anahtar) const;
     template <typename Islem> void sonraOku(Islem islem);
 
+    Baglanti &m_baglanti;
     TProgramUser &m_kullanici;
     SepetIslemleri m_islemler;
     SepetToplamlari m_toplamlar;
-    std::function<QString()> m_rehber;
+    // The grid's double click on the mark was taken: the release that follows is swallowed.
+    bool m_ciftTikBirakma = false;
 
     SepetModeli *m_model;
     QTableView *m_izgara;

@@ -5,6 +5,7 @@
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
+#include "shared/IzgaraSimgeleri.h"
 #include "shared/SonucIzgarasi.h"
 #include "shared/SonucModeli.h"
 #include "ui/BicimDeseni.h"
@@ -27,10 +28,23 @@ namespace K = SiparisEkleKurallari;
 namespace {
 const QString kFiyatDeseni = u",0.00 TL;-,0.00 TL"_s;
 
-QComboBox *durumKutusu(const QString &ad, QWidget *ebeveyn)
+// The status boxes only show: the user can neither open nor change them, and they are drawn in
+// full colour (a disabled box would grey the pictures).
+QComboBox *gosterimKutusu(const QString &ad, QWidget *ebeveyn)
 {
     auto *c = new QComboBox(ebeveyn);
     c->setObjectName(ad);
+    c->setIconSize(QSize(IzgaraSimgeleri::boyut(), IzgaraSimgeleri::boyut()));
+    c->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c->setFocusPolicy(Qt::NoFocus);
+    return c;
+}
+
+// A warehouse's stock status: each code with its text and the grids' picture ("3MAL" the picture
+// alone).
+QComboBox *durumKutusu(const QString &ad, QWidget *ebeveyn)
+{
+    QComboBox *c = gosterimKutusu(ad, ebeveyn);
     const QList<std::pair<QString, QString>> durumlar = {
         {u"1VAR"_s, u"Var"_s},        {u"5YOK"_s, u"Yok"_s},
         {u"2KRT"_s, u"Kritik"_s},     {u"3YOL"_s, u"Tedarik Sürecinde"_s},
@@ -38,8 +52,7 @@ QComboBox *durumKutusu(const QString &ad, QWidget *ebeveyn)
         {u"3MAL"_s, QString()},
     };
     for (const auto &[deger, metin] : durumlar)
-        c->addItem(metin, deger);
-    c->setEnabled(false);
+        c->addItem(IzgaraSimgeleri::simge(HucreTuru::StokDurumu, deger, false), metin, deger);
     return c;
 }
 
@@ -102,11 +115,11 @@ TfrmSiparisEkle::TfrmSiparisEkle(TOturum &oturum, TStokBilgi &bilgi, const Sonuc
     form->addRow(pnlDepo, cmbDurum);
     form->addRow(pnlDepo1, cmbDurum1);
     form->addRow(pnlDepo2, cmbDurum2);
-    cmbDurumFabrika = new QComboBox(this);
-    cmbDurumFabrika->setObjectName(u"cmbDurumFabrika"_s);
-    cmbDurumFabrika->addItem(QString(), 1);
-    cmbDurumFabrika->addItem(QString(), 0);
-    cmbDurumFabrika->setEnabled(false);
+    // The factory stock: "1" with the grids' picture, "0" without.
+    cmbDurumFabrika = gosterimKutusu(u"cmbDurumFabrika"_s, this);
+    cmbDurumFabrika->addItem(IzgaraSimgeleri::simge(HucreTuru::FabrikaStok, u"1"_s, false), QString(),
+                             u"1"_s);
+    cmbDurumFabrika->addItem(QString(), u"0"_s);
     form->addRow(PnlFabrika, cmbDurumFabrika);
 
     numMinSiparis = new QSpinBox(this);
@@ -181,7 +194,7 @@ TfrmSiparisEkle::TfrmSiparisEkle(TOturum &oturum, TStokBilgi &bilgi, const Sonuc
     sec(cmbDurum, m_bilgi.StokDurum);
     sec(cmbDurum1, m_bilgi.StokDurum1);
     sec(cmbDurum2, m_bilgi.StokDurum2);
-    sec(cmbDurumFabrika, m_bilgi.FabrikaDurum);
+    sec(cmbDurumFabrika, QString::number(m_bilgi.FabrikaDurum));
     FormShow();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/Mesajlar.h"
 #include "ui/TFormArkaplan.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
@@ -360,6 +361,23 @@ private Q_SLOTS:
         gunluk.clear();
         w.setDataModul(nullptr);
         QCOMPARE(gunluk, (QStringList{u"tabSiparis kaldir"_s, u"tabArama kaldir"_s}));
+    }
+
+    // Ctrl+S (ackSepet) brings the basket page forward from any page, with btnSepet pressed.
+    void sepetKisayolu()
+    {
+        Pencere w;
+        baslatmadanGoster(w.get());
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto *kisayol = w->findChild<QAction *>(u"ackSepet"_s);
+        QVERIFY(kisayol);
+        QCOMPARE(kisayol->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        w->btnFinans->click();
+        QCOMPARE(w->pgcWorkArea->currentWidget(), w->tabFinans);
+        QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w->pgcWorkArea->currentWidget(), w->tabSepet);
+        QVERIFY(w->btnSepet->isChecked() && !w->btnFinans->isChecked());
     }
 
     void kontrolAdlari()

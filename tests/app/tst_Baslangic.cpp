@@ -6,6 +6,7 @@
 #include "AnaPencereOrtami.h"
 #include "app/TfrmListeMain.h"
 #include "app/UygulamaNesneleri.h"
+#include "basket/CariSecimPaneli.h"
 #include "basket/SepetCalismaSayfasi.h"
 #include "config/AyarlarIni.h"
 #include "config/ProgramKlasoru.h"
@@ -36,6 +37,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -176,6 +179,23 @@ private Q_SLOTS:
             QCOMPARE(karardi, karart);
             QVERIFY(n.arkaplan()->isHidden());
         }
+
+        // Showing the basket page reads a representative's quick customer panel again: a
+        // customer added meanwhile is listed. A customer's session has no panel to fill.
+        ana->Ayarlar()->SepetRehber_HizliCari = true;
+        m_db->execAdmin(u"INSERT INTO tb_carisabit (cari_kod, cari_isim, kosul_kodu, plasiyer_kodu) "
+                        u"VALUES ('TSTPANEL', 'PANEL OTO', '', 'P01') ON CONFLICT DO NOTHING"_s);
+        const auto panelTemizle = qScopeGuard(
+            [this] { m_db->execAdmin(u"DELETE FROM tb_carisabit WHERE cari_kod = 'TSTPANEL'"_s); });
+        CariSecimPaneli *panel = ana->calismaSayfasi<SepetCalismaSayfasi>()->cariPaneli();
+        QVERIFY(panel && panel->model->findItems(u"TSTPANEL"_s).isEmpty());
+        ana->btnSepet->click();
+        QVERIFY(ana->pgcWorkArea->currentWidget() == ana->tabSepet);
+        if (plasiyer)
+            QCOMPARE(panel->model->findItems(u"TSTPANEL"_s).size(), 1);
+        else
+            QCOMPARE(panel->model->rowCount(), 0);
+        ana->btnArama->click();
 
         // The demo customer has lines in the basket: with the basket question on, it is asked
         // instead of the exit question.

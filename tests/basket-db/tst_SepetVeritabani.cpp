@@ -27,6 +27,7 @@ INSERT INTO tb_carisabit (cari_kod, cari_isim, kosul_kodu, plasiyer_kodu) VALUES
     ('TSTYABANCI', 'YABANCI OTO', 'TSK', 'BASKAPLS');
 INSERT INTO tb_plasiyer (plasiyer_giris_kodu, plasiyer_kodu, kullanici_tipi, plskisit) VALUES
     ('TSTPLS', 'TSTPLS', 1, 'and PLASIYER_KODU=''TSTPLS'''),
+    ('TSTPLS2', 'TSTPLS', 1, 'and PLASIYER_KODU=''TSTPLS'''),
     ('TSTMRK', 'TSTMRK', 2, '');
 INSERT INTO tb_kosul_iskonto (kosul_kodu, marka, grup_kodu, isk1) VALUES ('TSK', '', '', 10);
 INSERT INTO tb_stoksabit (stok_kodu, stok_adi, marka, grup_kodu, satis_fiat1, doviz_tipi, kdv_orani, aktif) VALUES
@@ -386,8 +387,9 @@ void tst_SepetVeritabani::sepetSilKapsami()
 void tst_SepetVeritabani::cariDegisim_data()
 {
     QTest::addColumn<QString>("surucu");
+    QTest::addColumn<QString>("giris");    // the session's login
+    QTest::addColumn<QString>("plasiyer"); // the code the call passes
     QTest::addColumn<QString>("hedef");
-    QTest::addColumn<QString>("plasiyer");
     QTest::addColumn<bool>("tumSepet");
     QTest::addColumn<QString>("beklenenHata"); // the server's refusal; empty when the lines move
     QTest::addColumn<QString>("kaynakSonra");
@@ -395,43 +397,52 @@ void tst_SepetVeritabani::cariDegisim_data()
 
     // The caller is the representative TSTPLS, or head office TSTMRK where it names itself.
     const QString dokunulmamis = u"TSB-1=2 TSB-2=4 TSB-3=1"_s;
+    const QString pls = u"TSTPLS"_s;
     for (const QString &surucu : {u"QPSQL"_s, u"QODBC"_s}) {
         const QByteArray s = surucu.toLatin1();
         QTest::newRow(s + " unknown target")
-            << surucu << u"TSTYOK"_s << u"TSTPLS"_s << true << u"Aktarılacak cari bulunamadı: TSTYOK"_s
+            << surucu << pls << pls << u"TSTYOK"_s << true << u"Aktarılacak cari bulunamadı: TSTYOK"_s
             << dokunulmamis << QString();
         QTest::newRow(s + " another representative's customer")
-            << surucu << u"TSTYABANCI"_s << u"TSTPLS"_s << true
+            << surucu << pls << pls << u"TSTYABANCI"_s << true
             << u"Cari TSTYABANCI bu plasiyerin carileri arasında değil"_s << dokunulmamis << QString();
         QTest::newRow(s + " the same customer")
-            << surucu << u"TSTSEPET"_s << u"TSTPLS"_s << true << u"Sepet aynı cariye aktarılamaz: TSTSEPET"_s
+            << surucu << pls << pls << u"TSTSEPET"_s << true << u"Sepet aynı cariye aktarılamaz: TSTSEPET"_s
             << dokunulmamis << QString();
         // A representative code that is not the caller's own.
         QTest::newRow(s + " unknown representative")
-            << surucu << u"TSTHEDEF"_s << u"TSTKIM"_s << true << u"Plasiyer kodu oturumla uyuşmuyor: TSTKIM"_s
-            << dokunulmamis << u"TSB-2=3"_s;
+            << surucu << pls << u"TSTKIM"_s << u"TSTHEDEF"_s << true
+            << u"Plasiyer kodu oturumla uyuşmuyor: TSTKIM"_s << dokunulmamis << u"TSB-2=3"_s;
+        // The representative TSTPLS logged in with his second login: his own lines are those of
+        // his representative code, not of the login code he names himself with.
+        QTest::newRow(s + " own lines, the representative's other login")
+            << surucu << u"TSTPLS2"_s << u"TSTPLS2"_s << u"TSTHEDEF"_s << false << QString()
+            << u"TSB-1=2 TSB-3=1"_s << u"TSB-2=7"_s;
     }
     // Marked lines only; a stock the target already has is added to its line.
-    QTest::newRow("whole basket") << u"QPSQL"_s << u"TSTHEDEF"_s << u"TSTPLS"_s << true << QString()
+    QTest::newRow("whole basket") << u"QPSQL"_s << pls << pls << u"TSTHEDEF"_s << true << QString()
                                   << u"TSB-3=1"_s << u"TSB-1=2 TSB-2=7"_s;
-    QTest::newRow("own lines") << u"QPSQL"_s << u"TSTHEDEF"_s << u"TSTPLS"_s << false << QString()
+    QTest::newRow("own lines") << u"QPSQL"_s << pls << pls << u"TSTHEDEF"_s << false << QString()
                                << u"TSB-1=2 TSB-3=1"_s << u"TSB-2=7"_s;
-    QTest::newRow("head office, any customer") << u"QODBC"_s << u"TSTYABANCI"_s << u"TSTMRK"_s << true
-                                               << QString() << u"TSB-3=1"_s << u"TSB-1=2 TSB-2=4"_s;
+    // Head office's own lines are its own only: the representative's marked line stays.
+    QTest::newRow("head office, own lines") << u"QPSQL"_s << u"TSTMRK"_s << u"TSTMRK"_s << u"TSTHEDEF"_s
+                                            << false << QString() << dokunulmamis << u"TSB-2=3"_s;
+    QTest::newRow("head office, any customer") << u"QODBC"_s << u"TSTMRK"_s << u"TSTMRK"_s << u"TSTYABANCI"_s
+                                               << true << QString() << u"TSB-3=1"_s << u"TSB-1=2 TSB-2=4"_s;
 }
 
 void tst_SepetVeritabani::cariDegisim()
 {
     QFETCH(QString, surucu);
-    QFETCH(QString, hedef);
+    QFETCH(QString, giris);
     QFETCH(QString, plasiyer);
+    QFETCH(QString, hedef);
     QFETCH(bool, tumSepet);
     QFETCH(QString, beklenenHata);
     QFETCH(QString, kaynakSonra);
     QFETCH(QString, hedefSonra);
 
-    const bool merkez = plasiyer == u"TSTMRK";
-    Baglanti b(*m_tdb, surucu, merkez ? u'M' : u'P', merkez ? plasiyer : u"TSTPLS"_s);
+    Baglanti b(*m_tdb, surucu, giris == u"TSTMRK" ? u'M' : u'P', giris);
     QString hata;
     b.calistir(u"SELECT * FROM ap_sepetcaridegisim(:EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet)"_s,
                {{u"EskiCariKod"_s, u"TSTSEPET"_s},

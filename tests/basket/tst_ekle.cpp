@@ -9,12 +9,14 @@
 #include "db/BaglantiAyarlari.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
+#include "shared/IzgaraSimgeleri.h"
 #include "shared/SonucIzgarasi.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
 
 #include <memory>
+#include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -44,7 +46,8 @@ INSERT INTO tst_stokbilgi VALUES
     ('EKLE-05', 'Buji', 10, 8, 9.6, '1VAR', '1VAR', '1VAR', 1, 5, 0, 1, 'ADET', 0, '', 0),
     ('EKLE-12', 'Filtre', 10, 8, 9.6, '5YOK', '1VAR', '1VAR', 0, 1, 0, 12, 'ADET', 0, '', 0),
     ('EKLE-00', 'Fiyatsız', 0, 0, 0, '1VAR', '1VAR', '1VAR', 0, 1, 0, 1, 'ADET', 0, '', 0),
-    ('EKLE-UY', 'Uyarılı', 10, 8, 9.6, '1VAR', '1VAR', '1VAR', 0, 1, 0, 1, 'ADET', 0, 'Emin misiniz?', 3);
+    ('EKLE-UY', 'Uyarılı', 10, 8, 9.6, '1VAR', '1VAR', '1VAR', 0, 1, 0, 1, 'ADET', 0, 'Emin misiniz?', 3),
+    ('EKLE-MK', 'Mal kabulde', 10, 8, 9.6, '3MAL', '3ARA', '4SU', 1, 1, 0, 1, 'ADET', 0, '', 0);
 CREATE FUNCTION ap_stokbilgigetir(stok text, cari text) RETURNS TABLE (STOK_ADI text, LISTE_FIAT float8,
     NETMALIYET float8, KDVNETMALIYET float8, STOK_DURUM text, STOK_DURUM1 text, STOK_DURUM2 text,
     TSTOKDURUM int, BR1_PAYDA int, IMG int, BR2_PAYDA int, OLCU_BR1 text, KISIT int, UYARI text)
@@ -232,6 +235,73 @@ private Q_SLOTS:
         QCOMPARE(
             deger(u"SELECT cep_isk || '/' || kayit_id FROM tb_sepet WHERE cari_kodu = 'B0003'"_s).toString(),
             u"10/P01"_s);
+    }
+
+    // The status boxes list every code with its text and the grids' own picture ("3MAL" the
+    // picture alone), the factory box "1" with its picture and "0"; each shows the stock's value.
+    void durumKutulari_data()
+    {
+        QTest::addColumn<QString>("stok");
+        QTest::addColumn<QStringList>("durumlar"); // cmbDurum, cmbDurum1, cmbDurum2
+        QTest::addColumn<QString>("fabrika");
+        QTest::newRow("in stock, none, critical; no factory stock")
+            << u"EKLE-01"_s << QStringList{u"1VAR"_s, u"5YOK"_s, u"2KRT"_s} << u"0"_s;
+        QTest::newRow("in stock everywhere; factory stock")
+            << u"EKLE-05"_s << QStringList{u"1VAR"_s, u"1VAR"_s, u"1VAR"_s} << u"1"_s;
+        QTest::newRow("goods receipt, call, on order")
+            << u"EKLE-MK"_s << QStringList{u"3MAL"_s, u"3ARA"_s, u"4SU"_s} << u"1"_s;
+    }
+
+    void durumKutulari()
+    {
+        QFETCH(QString, stok);
+        QFETCH(QStringList, durumlar);
+        QFETCH(QString, fabrika);
+        const QList<std::pair<QString, QString>> kodlar = {
+            {u"1VAR"_s, u"Var"_s},        {u"5YOK"_s, u"Yok"_s},
+            {u"2KRT"_s, u"Kritik"_s},     {u"3YOL"_s, u"Tedarik Sürecinde"_s},
+            {u"4SU"_s, u"Sipariş İle"_s}, {u"3ARA"_s, u"Arayınız.."_s},
+            {u"3MAL"_s, QString()},
+        };
+        auto o = ortam(false);
+        QStringList secilen;
+        QString fabrikaSecilen;
+        bool tamam = false;
+        const auto denetle = [&](QDialog *d) {
+            for (const char *ad : {"cmbDurum", "cmbDurum1", "cmbDurum2"}) {
+                auto *c = d->findChild<QComboBox *>(QString::fromLatin1(ad));
+                QVERIFY(c);
+                QCOMPARE(c->count(), kodlar.size());
+                for (int i = 0; i < c->count(); ++i) {
+                    QCOMPARE(c->itemData(i).toString(), kodlar[i].first);
+                    QCOMPARE(c->itemText(i), kodlar[i].second);
+                    const QIcon izgarada =
+                        IzgaraSimgeleri::simge(HucreTuru::StokDurumu, kodlar[i].first, false);
+                    QVERIFY(!izgarada.isNull());
+                    QCOMPARE(c->itemIcon(i).cacheKey(), izgarada.cacheKey());
+                }
+                secilen << c->currentData().toString();
+            }
+            auto *f = d->findChild<QComboBox *>(u"cmbDurumFabrika"_s);
+            QVERIFY(f);
+            QCOMPARE(f->count(), 2);
+            QCOMPARE(f->itemData(0).toString(), u"1"_s);
+            QCOMPARE(f->itemIcon(0).cacheKey(),
+                     IzgaraSimgeleri::simge(HucreTuru::FabrikaStok, u"1"_s, false).cacheKey());
+            QCOMPARE(f->itemData(1).toString(), u"0"_s);
+            QVERIFY(f->itemIcon(1).isNull());
+            fabrikaSecilen = f->currentData().toString();
+            tamam = true;
+        };
+        o->yanit.modalIsleyici = [&](QDialog *d) {
+            denetle(d);
+            d->reject();
+            return d->result();
+        };
+        QVERIFY(!SiparisEkle(o->oturum, o->bilgi, stok, u"liste"_s));
+        QVERIFY(tamam);
+        QCOMPARE(secilen, durumlar);
+        QCOMPARE(fabrikaSecilen, fabrika);
     }
 
     // Two terminals write the same stock at once: the second waits for the first and updates

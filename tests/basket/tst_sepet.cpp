@@ -7,6 +7,7 @@
 #include "db/Baglanti.h"
 #include "db/BaglantiAyarlari.h"
 #include "session/TProgramUser.h"
+#include "shared/TBaseRehberForm.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
@@ -18,8 +19,13 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 #include <QUuid>
@@ -337,6 +343,128 @@ private Q_SLOTS:
         if (dolu)
             QVERIFY(m_sayfa->izgara()->currentIndex().row() < m_sayfa->model()->rowCount());
         QVERIFY(m_yanit->uyarilar.isEmpty());
+    }
+
+    // A re-read goes back to the line that was current, wherever it is now; when that line has
+    // gone, to the first line. Another user deletes a line in between.
+    void satirGeriDoner_data()
+    {
+        QTest::addColumn<QString>("guncel");
+        QTest::addColumn<QString>("silinen");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("line above deleted, last line current") << u"TSB-3"_s << u"TSB-1"_s << u"TSB-3"_s;
+        QTest::newRow("line above deleted, middle line current") << u"TSB-2"_s << u"TSB-1"_s << u"TSB-2"_s;
+        QTest::newRow("line below deleted") << u"TSB-2"_s << u"TSB-3"_s << u"TSB-2"_s;
+        QTest::newRow("current line deleted") << u"TSB-2"_s << u"TSB-2"_s << u"TSB-1"_s;
+    }
+
+    void satirGeriDoner()
+    {
+        QFETCH(QString, guncel);
+        QFETCH(QString, silinen);
+        QFETCH(QString, beklenen);
+        kapsam(true);
+        QTableView *izgara = m_sayfa->izgara();
+        const int kolon = m_sayfa->model()->kolonSirasi(u"Grdv_Spt_Miktar"_s);
+        izgara->setCurrentIndex(m_sayfa->model()->index(satirBul(guncel), kolon));
+        m_tdb->execAdmin(
+            u"DELETE FROM tb_sepet WHERE cari_kodu = 'TSTSEPET' AND stok_kodu = '%1'"_s.arg(silinen));
+        m_sayfa->actSepetOpenExecute();
+        QVERIFY(satirBul(silinen) < 0);
+        QCOMPARE(izgara->currentIndex().row(), satirBul(beklenen));
+        QCOMPARE(izgara->currentIndex().column(), kolon);
+        QVERIFY(m_yanit->uyarilar.isEmpty());
+    }
+
+    // A double click on the mark "Onay" opens the line in the add window, as on any other cell
+    // without a window of its own. Its first click has written the mark and read the basket
+    // again before the second arrives; the second neither flips the mark back nor is lost.
+    void onayCiftTiklama()
+    {
+        kapsam(true);
+        m_sayfa->resize(1200, 600);
+        m_sayfa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_sayfa.get()));
+        QTableView *izgara = m_sayfa->izgara();
+        SepetModeli *m = m_sayfa->model();
+        const QModelIndex onay = m->index(satirBul(u"TSB-2"_s), m->kolonSirasi(u"grdv_spt_onay"_s));
+        QStyleOptionViewItem secenek;
+        secenek.initFrom(izgara->viewport());
+        secenek.rect = izgara->visualRect(onay);
+        secenek.features = QStyleOptionViewItem::HasCheckIndicator;
+        const QPoint kutu =
+            izgara->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &secenek, izgara).center();
+        QSignalSpy ekle(m_sayfa.get(), &SepetSayfasi::sepeteEkleIstendi);
+
+        QTest::mouseClick(izgara->viewport(), Qt::LeftButton, {}, kutu);
+        QTRY_COMPARE(depodaki(u"TSTSEPET"_s), u"TSB-1=1 TSB-2=0 TSB-3=0"_s);
+        QTRY_COMPARE(m->index(satirBul(u"TSB-2"_s), onay.column()).data(Qt::CheckStateRole).toInt(),
+                     int(Qt::Unchecked));
+        QTest::mouseDClick(izgara->viewport(), Qt::LeftButton, {}, kutu);
+        QTest::mouseRelease(izgara->viewport(), Qt::LeftButton, {}, kutu);
+        QCoreApplication::processEvents();
+        QCOMPARE(ekle.size(), 1);
+        QCOMPARE(ekle.first().first().toString(), u"TSB-2"_s);
+        QCOMPARE(depodaki(u"TSTSEPET"_s), u"TSB-1=1 TSB-2=0 TSB-3=0"_s);
+
+        // Elsewhere in the cell, as on the other cells, the view's own double click.
+        QTest::mouseDClick(izgara->viewport(), Qt::LeftButton, {},
+                           izgara->visualRect(m->index(satirBul(u"TSB-1"_s), onay.column())).topRight() +
+                               QPoint(-3, 3));
+        QCOMPARE(ekle.size(), 2);
+        QCOMPARE(ekle.last().first().toString(), u"TSB-1"_s);
+        QCOMPARE(depodaki(u"TSTSEPET"_s), u"TSB-1=1 TSB-2=0 TSB-3=0"_s);
+    }
+
+    // "..." of the move window opens the customer guide with the representative's restriction
+    // and puts the chosen code, or nothing when cancelled, into the target code box.
+    void cariyeAktarRehber_data()
+    {
+        QTest::addColumn<bool>("secilir");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("isim");
+        QTest::newRow("chosen") << true << u"TSTHEDEF"_s << u"HEDEF OTO"_s;
+        QTest::newRow("cancelled") << false << QString() << QString();
+    }
+
+    void cariyeAktarRehber()
+    {
+        QFETCH(bool, secilir);
+        QFETCH(QString, kod);
+        QFETCH(QString, isim);
+        // A restriction narrower than the representative's customers shows that it reaches the
+        // guide.
+        m_kullanici.PlasiyerCariKisit = {u"and PLASIYER_KODU='TSTPLS' and CARI_ISIM LIKE 'HEDEF%'"_s};
+        const auto geriAl = qScopeGuard([this] { m_kullanici.PlasiyerCariKisit.clear(); });
+        kapsam(true);
+        QStringList listelenen;
+        QString kutudaki = u"önceki"_s;
+        QString kutudakiIsim = u"önceki"_s;
+        m_yanit->modalIsleyici = [&](QDialog *d) {
+            if (auto *rehber = qobject_cast<TBaseRehberForm *>(d)) {
+                rehber->btnBulClick();
+                for (int r = 0; r < rehber->model->rowCount(); ++r)
+                    listelenen << rehber->model->index(r, 0).data().toString();
+                if (secilir)
+                    rehber->btnEvetClick();
+                else
+                    rehber->reject();
+                return rehber->result();
+            }
+            auto *yeniKod = d->findChild<QLineEdit *>(u"txtyeniCariKod"_s);
+            yeniKod->setText(u"önceki"_s);
+            d->findChild<QPushButton *>(u"btnRehber"_s)->click();
+            kutudaki = yeniKod->text();
+            kutudakiIsim = d->findChild<QLineEdit *>(u"txtyeniCariisim"_s)->text();
+            d->findChild<QPushButton *>(u"btnHayir"_s)->click();
+            return d->result();
+        };
+        m_sayfa->cariyeAktar();
+        QCOMPARE(m_yanit->modallar, (QStringList{u"TfrmSepetCariDegistirme"_s, u"TBaseRehberForm"_s}));
+        QCOMPARE(listelenen, QStringList{u"TSTHEDEF"_s});
+        QCOMPARE(kutudaki, kod);
+        QCOMPARE(kutudakiIsim, isim);
+        QCOMPARE(depodaki(u"TSTSEPET"_s), u"TSB-1=1 TSB-2=1 TSB-3=0"_s);
     }
 
     void cariyeAktar_data()

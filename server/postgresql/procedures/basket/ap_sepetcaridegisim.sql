@@ -1,7 +1,9 @@
 -- Moves the marked lines (sp_onay = 1) of a customer's basket to another customer's basket; the
--- unmarked lines stay. tumsepet true takes the marked lines of every owner, false those the
--- representative wrote himself (plasiyermi 'E', plasiyer_kodu = his code, terminal 1).
--- plasiyerkodu is the representative's login code. A stock the target's basket already holds is
+-- unmarked lines stay. tumsepet true takes the marked lines of every owner, false those of the
+-- logged-in representative himself (plasiyermi 'E', plasiyer_kodu = the representative's code of
+-- the session's identity, terminal 1): the owner is the representative, whichever of his logins
+-- he used, and never a code the caller passes. plasiyerkodu names the caller as the client knows
+-- him (his login code) and must be the session's own. A stock the target's basket already holds is
 -- added to that line's quantity (the target line keeps its owner, note and prices) and the moved
 -- line is deleted, so that the target keeps one line per stock.
 -- Refused with an error, and nothing moved: a caller who is not a representative or head office,
@@ -49,7 +51,7 @@ BEGIN
           FROM tb_sepet s
          WHERE s.cari_kodu = eskicarikod AND s.sp_onay = 1
            AND (coalesce(tumsepet, false)
-                OR (s.plasiyermi = 'E' AND s.plasiyer_kodu = plasiyerkodu AND s.terminal_no = 1))
+                OR (s.plasiyermi = 'E' AND s.plasiyer_kodu = k.plasiyer_kodu AND s.terminal_no = 1))
          ORDER BY s.inckeyno
            FOR UPDATE
     LOOP
