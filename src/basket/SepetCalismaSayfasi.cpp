@@ -366,10 +366,13 @@ void SepetCalismaSayfasi::cariRehberAc()
 
 void SepetCalismaSayfasi::urunSecildi(const SonucIzgarasi &izgara, int satir)
 {
+    SonucModeli *m = izgara.sonucModeli();
+    const QString stokKodu = m ? m->stokKodu(satir) : QString();
     if (!SiparisEkle(*m_oturum, *m_stokBilgi, izgara, satir, m_alan->pencere()))
         return;
-    // The row shows its basket mark at once, without searching again.
-    if (SonucModeli *m = izgara.sonucModeli()) {
+    // The row shows its basket mark at once, without searching again (when the row is still the
+    // product's after the add window).
+    if (m && !stokKodu.isEmpty() && m->stokKodu(satir) == stokKodu) {
         QString kod = IzgaraKodlari::kodMetni(m->deger(satir, u"STOKICON"_s));
         if (!kod.contains(u'3')) {
             kod += u'3';

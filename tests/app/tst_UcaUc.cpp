@@ -24,6 +24,7 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -113,12 +114,17 @@ private Q_SLOTS:
             QTRY_VERIFY(sepet->sepet()->SepetDoluMu());
             gosterilen = sepet->sepet()->toplamlar().genelToplam();
             QVERIFY(gosterilen > 0);
+            // The status bar counts the basket's lines, and follows the order sent.
+            auto *adet = ana->findChild<QLabel *>(u"StBarSepetAdedi"_s);
+            QVERIFY(adet && adet->isVisibleTo(ana));
+            QCOMPARE(adet->text(), u"Sepet : %1 kalem"_s.arg(satirlar));
             y.uyarilar.clear();
             // "Evet" to the delivery place and to any limit question.
             y.varsayilanYanit = true;
             sepet->gonderim()->btnHemenGonder()->click();
             QCOMPARE(y.sonUyari(), u"Sipariş Başarıyla Kaydedildi"_s);
             QVERIFY(!sepet->sepet()->SepetDoluMu());
+            QCOMPARE(adet->text(), u"Sepet : 0 kalem"_s);
             siparisNo = tek(u"SELECT max(siparis_no) FROM tb_siparis WHERE cari_kodu = 'B0001'"_s).toInt();
             QVERIFY(siparisNo > oncekiSon.toInt());
             ana->programiBitir();
