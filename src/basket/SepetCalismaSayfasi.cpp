@@ -201,6 +201,9 @@ void SepetCalismaSayfasi::gonderimKur()
                                    SiparisGonderimi::sepetSayfasi(*m_sepet), std::move(k), m_sepetAlani);
     m_gonderim->setObjectName(u"pnlSiparisGonder"_s);
     m_sepetAlani->layout()->addWidget(m_gonderim);
+    // The send row keeps the basket's margins: the button stays off the window's edge.
+    const QMargins kenar = m_sepet->layout()->contentsMargins();
+    m_gonderim->layout()->setContentsMargins(kenar.left(), 0, kenar.right(), kenar.bottom());
     // From the note the next key Tab reaches "Sipariş Gönder".
     QWidget::setTabOrder(m_sepet->notKutusu(), m_gonderim->btnHemenGonder());
     m_oturum->kancalar.sevkiyatYerleriDoldur = [this] {
