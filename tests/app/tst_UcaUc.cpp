@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +119,13 @@ private Q_SLOTS:
             auto *adet = ana->findChild<QLabel *>(u"StBarSepetAdedi"_s);
             QVERIFY(adet && adet->isVisibleTo(ana));
             QCOMPARE(adet->text(), u"Sepet : %1 kalem"_s.arg(satirlar));
+            // From the note the key Tab reaches "Sipariş Gönder": the next widget of the focus
+            // chain that takes Tab focus.
+            QWidget *sonraki = sepet->sepet()->notKutusu()->nextInFocusChain();
+            while (sonraki && !((sonraki->focusPolicy() & Qt::TabFocus) && sonraki->isVisibleTo(ana)))
+                sonraki = sonraki->nextInFocusChain();
+            QCOMPARE(sonraki, sepet->gonderim()->btnHemenGonder());
+            QVERIFY(sepet->sepet()->notKutusu()->tabChangesFocus());
             y.uyarilar.clear();
             // "Evet" to the delivery place and to any limit question.
             y.varsayilanYanit = true;
