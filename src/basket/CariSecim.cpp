@@ -55,8 +55,11 @@ bool CariSec(TOturum &oturum, QWidget *parent, const CariSecimKancalari &kancala
 
 bool BaslangicCariSec(TOturum &oturum, QWidget *parent)
 {
-    return rehberdenYukle(oturum, rbCari, RehberKisiti::sunucudan(oturum.kullanici().PlasiyerCariKisit),
-                          parent);
+    if (rehberdenYukle(oturum, rbCari, RehberKisiti::sunucudan(oturum.kullanici().PlasiyerCariKisit), parent))
+        return true;
+    // The program ends next: the user is told why, not left with a window that just vanished.
+    UyariGoster(u"Devam etmek için bir cari seçmelisiniz."_s, 1);
+    return false;
 }
 
 void CariKilitUyarisi(const TProgramUser &kullanici)

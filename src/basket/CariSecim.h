@@ -31,8 +31,8 @@ struct CariSecimKancalari
 bool CariSec(TOturum &oturum, QWidget *parent, const CariSecimKancalari &kancalar = {});
 
 // The representative's mandatory choice right after the login: the customer guide restricted to
-// his customers, the chosen customer loaded (terminal 1). False when none was chosen: the
-// program then ends.
+// his customers, the chosen customer loaded (terminal 1). False when none was chosen: the user
+// is told "Devam etmek için bir cari seçmelisiniz." and the program then ends.
 bool BaslangicCariSec(TOturum &oturum, QWidget *parent);
 
 // "Müşteri Fatura işlemlerine kilitli" for Durumu "B", "Müşteri Tüm işlemlere Kilitli" for "C".

@@ -98,10 +98,15 @@ QList<HizliSiparisIsleyici::Satir> HizliSiparisIsleyici::Ayristir(const QString 
             // Blanks: the last word is the quantity when it is a number, so a code with blanks
             // in it stays whole when no quantity follows.
             const QStringList kelimeler = satir.split(kBosluk);
-            if (kelimeler.size() >= 2 && miktarOku(kelimeler.last()))
+            if (kelimeler.size() >= 2 && miktarOku(kelimeler.last())) {
                 alanlar = {kelimeler.mid(0, kelimeler.size() - 1).join(u' '), kelimeler.last()};
-            else
+            } else {
                 alanlar = {satir};
+                if (kelimeler.size() >= 2) {
+                    s.kodAdayi = tirnaksiz(kelimeler.mid(0, kelimeler.size() - 1).join(u' '));
+                    s.miktarAdayi = kelimeler.last();
+                }
+            }
         }
         for (QString &a : alanlar)
             a = tirnaksiz(a);
@@ -115,7 +120,7 @@ QList<HizliSiparisIsleyici::Satir> HizliSiparisIsleyici::Ayristir(const QString 
         } else if (alanlar.size() == 2) {
             const auto m = miktarOku(alanlar[1]);
             if (!m)
-                s.hata = u"Miktar okunamadı: "_s + alanlar[1];
+                s.hata = miktarHatasi(alanlar[1]);
             else
                 s.miktar = *m;
         }
@@ -168,7 +173,7 @@ QList<HizliSiparisIsleyici::Satir> excelOku(const QString &yol)
             if (m)
                 s.miktar = *m;
             else
-                s.hata = u"Miktar okunamadı: "_s + miktar;
+                s.hata = HizliSiparisIsleyici::miktarHatasi(miktar);
         }
         sonuc.append(s);
     }
@@ -249,7 +254,7 @@ QList<HizliSiparisIsleyici::RaporSatiri> HizliSiparisIsleyici::Isle(const QList<
     QList<TStokBilgi> bilgiler;   // per report line, for the lines that pass
     QHash<QString, int> ilkSatir; // stock code → the report line that writes it
     for (const Satir &s : satirlar) {
-        RaporSatiri r{s.satirNo, s.kod, {}, s.miktar, Sonuc::Reddedildi, s.hata};
+        RaporSatiri r{s.satirNo, s.kod, {}, s.miktar, Sonuc::Reddedildi, s.hata, {}};
         bilgiler.append(TStokBilgi{});
         rapor.append(r);
         RaporSatiri &son = rapor.last();
@@ -264,8 +269,13 @@ QList<HizliSiparisIsleyici::RaporSatiri> HizliSiparisIsleyici::Isle(const QList<
             continue;
         }
         son.stokKodu = KodCoz(s.kod, son.neden);
-        if (son.stokKodu.isEmpty())
+        if (son.stokKodu.isEmpty()) {
+            // "HZ-001 üç": a known product with a wrong quantity, not an unknown product.
+            QString yok;
+            if (!s.kodAdayi.isEmpty() && !KodCoz(s.kodAdayi, yok).isEmpty())
+                son.neden = miktarHatasi(s.miktarAdayi);
             continue;
+        }
         if (const auto it = ilkSatir.constFind(son.stokKodu); it != ilkSatir.cend()) {
             // The same product again: added to the first line, written once.
             rapor[*it].miktar += s.miktar;
@@ -325,6 +335,7 @@ QList<HizliSiparisIsleyici::RaporSatiri> HizliSiparisIsleyici::Isle(const QList<
         m_degisti = true;
         r.sonuc = y.yeni ? Sonuc::Eklendi : Sonuc::Guncellendi;
         r.neden.clear();
+        r.stokDurumu = b.StokDurum;
     }
     // Merged lines share the fate of the line that wrote them.
     for (RaporSatiri &r : rapor) {
@@ -332,6 +343,7 @@ QList<HizliSiparisIsleyici::RaporSatiri> HizliSiparisIsleyici::Isle(const QList<
         if (it == ilkSatir.cend() || &rapor[*it] == &r || r.sonuc == Sonuc::Reddedildi)
             continue;
         r.sonuc = rapor[*it].sonuc;
+        r.stokDurumu = rapor[*it].stokDurumu;
         if (r.sonuc == Sonuc::Reddedildi)
             r.neden = rapor[*it].neden;
     }
@@ -342,7 +354,7 @@ HizliSiparisIsleyici::RaporSatiri HizliSiparisIsleyici::Okut(const QString &kod)
 {
     const TProgramUser &kullanici = m_oturum.kullanici();
     Baglanti &db = m_oturum.modul().dbSirket();
-    RaporSatiri r{0, kod.trimmed(), {}, 0, Sonuc::Reddedildi, {}};
+    RaporSatiri r{0, kod.trimmed(), {}, 0, Sonuc::Reddedildi, {}, {}};
     if (r.kod.isEmpty()) {
         r.neden = u"Kod yok"_s;
         return r;
@@ -373,7 +385,13 @@ HizliSiparisIsleyici::RaporSatiri HizliSiparisIsleyici::Okut(const QString &kod)
     m_degisti = true;
     r.miktar = y.miktar;
     r.sonuc = y.yeni ? Sonuc::Eklendi : Sonuc::Guncellendi;
+    r.stokDurumu = b.StokDurum;
     return r;
+}
+
+QString HizliSiparisIsleyici::miktarHatasi(const QString &metin)
+{
+    return u"Miktar hatalı: "_s + metin;
 }
 
 bool HizliSiparisIsleyici::degistiMi()

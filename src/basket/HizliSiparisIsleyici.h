@@ -19,6 +19,11 @@ public:
         QString kod;
         double miktar = 1;
         QString hata; // set when the line cannot be read
+        // A line of blank-separated words whose last word is no number: the words before it, and
+        // that word. When the whole line names no product but the words before it do, the last
+        // word was a wrong quantity.
+        QString kodAdayi;
+        QString miktarAdayi;
     };
 
     enum class Sonuc
@@ -36,7 +41,11 @@ public:
         double miktar = 0;
         Sonuc sonuc = Sonuc::Reddedildi;
         QString neden;
+        QString stokDurumu; // the stock-status code of an added product (1VAR, 5YOK, …)
     };
+
+    // The reason of a quantity that is no number.
+    static QString miktarHatasi(const QString &metin);
 
     explicit HizliSiparisIsleyici(TOturum &oturum);
 

@@ -17,17 +17,26 @@
 #include "session/AdliNesneler.h"
 #include "session/TOturum.h"
 #include "shared/CalismaAlani.h"
+#include "shared/IzgaraKodlari.h"
 #include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
 #include "shared/TfrmResim.h"
 #include "ui/ExcelAktarici.h"
 #include "ui/Mesajlar.h"
 #include "ui/WebGorunum.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,7 +92,8 @@ void SepetCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     m_sepet = new SepetSayfasi(oturum.modul().dbSirket(), oturum.kullanici(), m_sepetAlani);
     // The page of the work area is tabSepet itself.
     m_sepet->setObjectName(u"pnlSepet"_s);
-    dikey->addWidget(m_sepet);
+    dikey->addWidget(m_sepet, 1);
+    bolucuYukle();
 
     // Showing the page reads the basket again and, for a representative, his quick customer
     // panel (its filter stays; the panel itself does nothing while the server setting is off).
@@ -108,6 +118,17 @@ void SepetCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     QObject::connect(&alan.denetim<QToolButton>(u"btnVade"_s), &QToolButton::clicked, m_sepet,
                      [this] { TfrmVadeHesap::Goster(m_alan->pencere()); });
     kisayollariKur();
+
+    // The count of basket lines in the status bar follows every read of the basket, every add
+    // from the result grid and every change of customer.
+    auto &durumCubugu = alan.denetim<QStatusBar>(u"StBarMain"_s);
+    m_sepetAdedi = new QLabel(&durumCubugu);
+    m_sepetAdedi->setObjectName(u"StBarSepetAdedi"_s);
+    m_sepetAdedi->setFrameShape(QFrame::Panel);
+    m_sepetAdedi->setFrameShadow(QFrame::Sunken);
+    m_sepetAdedi->hide();
+    durumCubugu.addPermanentWidget(m_sepetAdedi);
+    QObject::connect(m_sepet, &SepetSayfasi::okundu, m_sepet, [this] { sepetAdediYaz(); });
 
     QObject::connect(m_sepet, &SepetSayfasi::sepeteEkleIstendi, m_sepet,
                      [this](const QString &kod) { sepeteEkle(kod); });
@@ -189,6 +210,11 @@ void SepetCalismaSayfasi::gonderimKur()
                                    SiparisGonderimi::sepetSayfasi(*m_sepet), std::move(k), m_sepetAlani);
     m_gonderim->setObjectName(u"pnlSiparisGonder"_s);
     m_sepetAlani->layout()->addWidget(m_gonderim);
+    // The send row keeps the basket's margins: the button stays off the window's edge.
+    const QMargins kenar = m_sepet->layout()->contentsMargins();
+    m_gonderim->layout()->setContentsMargins(kenar.left(), 0, kenar.right(), kenar.bottom());
+    // From the note the next key Tab reaches "Sipariş Gönder".
+    QWidget::setTabOrder(m_sepet->notKutusu(), m_gonderim->btnHemenGonder());
     m_oturum->kancalar.sevkiyatYerleriDoldur = [this] {
         m_gonderim->rdoSevkiyatYeri()->LoadShipmentPlaces(m_oturum->modul().dbSirket(),
                                                           m_oturum->ayarlar().IsCokluSube);
@@ -216,13 +242,41 @@ WebGorunum *SepetCalismaSayfasi::WebBrowserPos()
     return gorunum;
 }
 
+namespace {
+QString bolucuAnahtari(const QSplitter *bolucu)
+{
+    return bolucu->objectName() + u"/State"_s;
+}
+} // namespace
+
+void SepetCalismaSayfasi::bolucuYukle()
+{
+    // Kept for the user under the company code, as the other remembered layouts.
+    const QByteArray durum = QSettings(u"QIV"_s, m_oturum->ayarlar().CompanyBr)
+                                 .value(bolucuAnahtari(m_sepet->bolucu()))
+                                 .toByteArray();
+    if (!durum.isEmpty())
+        m_sepet->bolucu()->restoreState(durum);
+}
+
+void SepetCalismaSayfasi::bolucuKaydet()
+{
+    if (!m_oturum || !m_sepet)
+        return;
+    QSettings depo(u"QIV"_s, m_oturum->ayarlar().CompanyBr);
+    depo.setValue(bolucuAnahtari(m_sepet->bolucu()), m_sepet->bolucu()->saveState());
+}
+
 void SepetCalismaSayfasi::kaldir()
 {
+    // The splitter's place is stored as the page goes (the program's close removes the pages).
+    bolucuKaydet();
     if (m_oturum) {
         m_oturum->kancalar.sevkiyatYerleriDoldur = nullptr;
         m_oturum = nullptr;
     }
     sepetDoluMuKancasi = nullptr;
+    delete m_sepetAdedi;
     // The send panel works on the basket page: it goes first.
     delete m_gonderim;
     delete m_sepet;
@@ -258,7 +312,8 @@ bool SepetCalismaSayfasi::uygula(BaslangicAdimi adim)
         return true;
     case BaslangicAdimi::YetkiVeKilit:
         // A customer's invoice lock message; a representative's quick-customer panel and the
-        // current customer's lock messages.
+        // current customer's lock messages. The basket count shows from here on.
+        sepetAdediYaz();
         if (!k.PlasiyerOturumu()) {
             if (o.ayarlar().FaturaKilit && k.Durumu == u"B"_s)
                 UyariGoster(o.ayarlar().FaturaMesaj);
@@ -278,8 +333,10 @@ bool SepetCalismaSayfasi::uygula(BaslangicAdimi adim)
 bool SepetCalismaSayfasi::cariDegisti(bool)
 {
     // After a change of customer the basket reads again when its page shows.
-    if (!m_alan->ondeMi(m_tab))
+    if (!m_alan->ondeMi(m_tab)) {
+        sepetAdediYaz();
         return false;
+    }
     m_sepet->actSepetOpenExecute();
     return true;
 }
@@ -321,8 +378,41 @@ void SepetCalismaSayfasi::cariRehberAc()
 
 void SepetCalismaSayfasi::urunSecildi(const SonucIzgarasi &izgara, int satir)
 {
-    if (SiparisEkle(*m_oturum, *m_stokBilgi, izgara, satir, m_alan->pencere()) && m_alan->ondeMi(m_tab))
+    SonucModeli *m = izgara.sonucModeli();
+    const QString stokKodu = m ? m->stokKodu(satir) : QString();
+    if (!SiparisEkle(*m_oturum, *m_stokBilgi, izgara, satir, m_alan->pencere()))
+        return;
+    // The row shows its basket mark at once, without searching again (when the row is still the
+    // product's after the add window).
+    if (m && !stokKodu.isEmpty() && m->stokKodu(satir) == stokKodu) {
+        QString kod = IzgaraKodlari::kodMetni(m->deger(satir, u"STOKICON"_s));
+        if (!kod.contains(u'3')) {
+            kod += u'3';
+            std::sort(kod.begin(), kod.end());
+            m->setDeger(satir, u"STOKICON"_s, kod);
+        }
+    }
+    if (m_alan->ondeMi(m_tab))
         m_sepet->actSepetOpenExecute();
+    else
+        sepetAdediYaz();
+}
+
+void SepetCalismaSayfasi::sepetAdediYaz()
+{
+    if (!m_sepetAdedi || !m_oturum)
+        return;
+    if (m_oturum->kullanici().CariKodu.isEmpty() || !m_oturum->GirisBasarili) {
+        m_sepetAdedi->hide();
+        return;
+    }
+    try {
+        m_sepetAdedi->setText(u"Sepet : %1 kalem"_s.arg(m_sepet->satirAdedi()));
+        m_sepetAdedi->show();
+    } catch (const std::exception &) {
+        // Only a count beside the status bar: what it cannot read it does not show.
+        m_sepetAdedi->hide();
+    }
 }
 
 void SepetCalismaSayfasi::sepeteEkle(const QString &stokKodu)

@@ -9,6 +9,7 @@
 
 class CalismaAlani;
 class CariSecimPaneli;
+class QLabel;
 class QWidget;
 class SepetSayfasi;
 class SiparisGonderimiPaneli;
@@ -51,6 +52,13 @@ private:
     void sepeteEkle(const QString &stokKodu);
     void urunSecildi(const SonucIzgarasi &izgara, int satir);
     void gonderimKur();
+    // The status bar's count of the current customer's basket lines ("Sepet : 3 kalem"), hidden
+    // without a customer or when it cannot be read.
+    void sepetAdediYaz();
+    // The place of the basket's splitter splSepet, restored when the page is built and stored
+    // when it is removed.
+    void bolucuYukle();
+    void bolucuKaydet();
     void kisayollariKur();
     // The payment page's embedded view in tabPos, made when first needed.
     WebGorunum *WebBrowserPos();
@@ -65,4 +73,5 @@ private:
     QPointer<CariSecimPaneli> m_cariPaneli;
     QPointer<SepetSayfasi> m_sepet;
     QPointer<SiparisGonderimiPaneli> m_gonderim;
+    QPointer<QLabel> m_sepetAdedi;
 };

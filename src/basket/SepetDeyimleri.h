@@ -29,6 +29,10 @@ inline constexpr Deyim SepetSil{
     qivBasket, "SepetSil",
     uR"SQL(EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU)SQL"};
 inline constexpr Deyim SatirSil{qivBasket, "SatirSil", uR"SQL(EXEC ap_SepetDeleteID :KEY)SQL"};
+// The number of the customer's basket lines, whoever wrote them (the count beside the status bar).
+inline constexpr Deyim SatirAdedi{qivBasket, "SatirAdedi", uR"SQL(
+SELECT COUNT(*) AS ADET FROM tb_sepet WHERE cari_kodu=:cari_kodu
+)SQL"};
 // The customer the marked lines move to (within a restricted representative's customers).
 inline constexpr Deyim Cari{qivBasket, "Cari", uR"SQL(
 SELECT CARI_KOD,CARI_ISIM FROM TB_CARISABIT WHERE CARI_KOD=:CARIKOD

@@ -105,6 +105,14 @@ void SepetIslemleri::satirSil(qint64 anahtar) const
     q.ac();
 }
 
+int SepetIslemleri::satirAdedi() const
+{
+    Sorgu q(m_baglanti, SepetDeyimleri::SatirAdedi);
+    q.bagla(u"cari_kodu"_s, m_kullanici.CariKodu);
+    q.ac();
+    return q.bosMu() ? 0 : q.tamsayi(u"ADET"_s);
+}
+
 std::optional<QString> SepetIslemleri::cariBul(const QString &cariKod) const
 {
     const bool kisitli = !m_kullanici.CariPlasiyerKodu.isEmpty();

@@ -37,6 +37,8 @@ public:
     void sepetSil(bool tumu) const;
     // ap_SepetDeleteID: one line, whoever wrote it.
     void satirSil(qint64 anahtar) const;
+    // The number of the current customer's basket lines, whoever wrote them.
+    int satirAdedi() const;
     // The customer's name when the code is a customer the user may pick (within the
     // representative's own customers when he has a responsibility code); none otherwise.
     std::optional<QString> cariBul(const QString &cariKod) const;

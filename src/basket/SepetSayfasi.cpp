@@ -3,6 +3,7 @@
 #include "basket/SepetCariDegistirmePenceresi.h"
 #include "basket/SepetKolonlari.h"
 #include "basket/SepetModeli.h"
+#include "basket/TumunuSecKutusu.h"
 #include "config/QivHata.h"
 #include "session/TProgramUser.h"
 #include "shared/TRehber.h"
@@ -15,7 +16,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -71,7 +73,7 @@ SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget 
     auto *grbTumu = new QGroupBox(this);
     grbTumu->setObjectName(u"grbTumu"_s);
     auto *tumuDuzeni = new QHBoxLayout(grbTumu);
-    m_tumunuSec = new QCheckBox(u"Tümünü Seç"_s, grbTumu);
+    m_tumunuSec = new TumunuSecKutusu(u"Tümünü Seç"_s, grbTumu);
     m_tumunuSec->setObjectName(u"chkSepetOnay"_s);
     m_tumunuSec->setChecked(true);
     tumuDuzeni->addWidget(m_tumunuSec);
@@ -146,11 +148,28 @@ SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget 
     altBilgi->addStretch();
     altBilgi->addWidget(m_miktarToplam);
 
-    // Note and totals below.
-    auto *notKutusu = new QGroupBox(u"Notlar"_s, this);
+    // Note and totals below the grid, under a splitter: the grid takes the height, the note starts
+    // at a few lines and grows when the user drags the splitter (its place is remembered).
+    m_bolucu = new QSplitter(Qt::Vertical, this);
+    m_bolucu->setObjectName(u"splSepet"_s);
+    m_bolucu->setChildrenCollapsible(false);
+    auto *izgaraAlani = new QWidget(m_bolucu);
+    auto *izgaraDuzeni = new QVBoxLayout(izgaraAlani);
+    izgaraDuzeni->setContentsMargins(0, 0, 0, 0);
+    izgaraDuzeni->addWidget(m_izgara, 1);
+    izgaraDuzeni->addLayout(altBilgi);
+    m_izgara->setMinimumHeight(m_izgara->horizontalHeader()->height() + 3 * m_izgara->fontMetrics().height());
+
+    auto *altAlan = new QWidget(m_bolucu);
+    auto *notKutusu = new QGroupBox(u"Notlar"_s, altAlan);
     auto *notDuzeni = new QVBoxLayout(notKutusu);
     m_not = new QTextEdit(notKutusu);
     m_not->setObjectName(u"edtNot"_s);
+    // Tab leaves the note (it takes no tab characters), so the send button is reached by keyboard.
+    m_not->setTabChangesFocus(true);
+    m_not->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_not->setMinimumHeight(3 * m_not->fontMetrics().lineSpacing() + 2 * m_not->frameWidth() +
+                            2 * qRound(m_not->document()->documentMargin()));
     notDuzeni->addWidget(m_not);
     connect(m_not, &QTextEdit::textChanged, this, [this] {
         const QString metin = m_not->toPlainText();
@@ -160,8 +179,9 @@ SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget 
         m_not->moveCursor(QTextCursor::End);
     });
 
-    auto *toplamKutu = new QGroupBox(u"Alt Toplamlar"_s, this);
-    auto *toplamForm = new QFormLayout(toplamKutu);
+    // The totals in two rows beside the note, so that they take no more height than it.
+    auto *toplamKutu = new QGroupBox(u"Alt Toplamlar"_s, altAlan);
+    auto *toplamDuzeni = new QGridLayout(toplamKutu);
     m_brut = toplamKutusu(u"numBrutTutar"_s, toplamKutu);
     m_iskonto = toplamKutusu(u"numIskonto"_s, toplamKutu);
     m_araToplam = toplamKutusu(u"numAraToplam"_s, toplamKutu);
@@ -169,21 +189,31 @@ SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget 
     m_genelToplam = toplamKutusu(u"numGenelToplam"_s, toplamKutu);
     m_satirIsk = toplamKutusu(u"numSatirIskTutar"_s, toplamKutu);
     m_satirIsk->hide();
-    toplamForm->addRow(u"Brüt Tutar"_s, m_brut);
-    toplamForm->addRow(u"İskonto"_s, m_iskonto);
-    toplamForm->addRow(u"Ara Toplam"_s, m_araToplam);
-    toplamForm->addRow(u"KDV"_s, m_kdv);
-    toplamForm->addRow(u"Genel Toplam"_s, m_genelToplam);
+    const QList<std::pair<QString, QLineEdit *>> toplamlar{{u"Brüt Tutar"_s, m_brut},
+                                                           {u"İskonto"_s, m_iskonto},
+                                                           {u"Ara Toplam"_s, m_araToplam},
+                                                           {u"KDV"_s, m_kdv},
+                                                           {u"Genel Toplam"_s, m_genelToplam}};
+    for (int i = 0; i < toplamlar.size(); ++i) {
+        auto *etiket = new QLabel(toplamlar[i].first, toplamKutu);
+        etiket->setBuddy(toplamlar[i].second);
+        toplamDuzeni->addWidget(etiket, i / 3, 2 * (i % 3), Qt::AlignRight | Qt::AlignVCenter);
+        toplamDuzeni->addWidget(toplamlar[i].second, i / 3, 2 * (i % 3) + 1);
+    }
+    toplamDuzeni->setRowStretch(2, 1);
 
-    auto *alt = new QHBoxLayout;
+    auto *alt = new QHBoxLayout(altAlan);
+    alt->setContentsMargins(0, 0, 0, 0);
     alt->addWidget(notKutusu, 1);
     alt->addWidget(toplamKutu);
+    m_bolucu->addWidget(izgaraAlani);
+    m_bolucu->addWidget(altAlan);
+    m_bolucu->setStretchFactor(0, 1);
+    m_bolucu->setStretchFactor(1, 0);
 
     auto *ana = new QVBoxLayout(this);
     ana->addLayout(ust);
-    ana->addWidget(m_izgara, 1);
-    ana->addLayout(altBilgi);
-    ana->addLayout(alt);
+    ana->addWidget(m_bolucu, 1);
 
     // The context menu ppSepet.
     m_menu = new QMenu(this);
@@ -269,6 +299,8 @@ void SepetSayfasi::actSepetOpenExecute()
     SepetIslemleri::Okuma o = m_islemler.oku(tumSepet());
     m_model->yukle(std::move(o.alanlar), std::move(o.satirlar));
     altBilgiYaz();
+    tumunuSecYaz();
+    Q_EMIT okundu();
     if (m_model->rowCount() == 0) {
         // The hidden line-discount box keeps its last value.
         toplamYaz({}, false);
@@ -314,6 +346,17 @@ void SepetSayfasi::altBilgiYaz()
     m_satirSayisi->setText(QString::number(adet));
 }
 
+void SepetSayfasi::tumunuSecYaz()
+{
+    int isaretli = 0;
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        if (m_model->deger(i, u"sp_onay"_s).toInt() == 1)
+            ++isaretli;
+    m_tumunuSec->isaretlerdenAyarla(isaretli, m_model->rowCount());
+    if (m_tumunuSec->checkState() != Qt::PartiallyChecked)
+        m_tumunuSec->setText(m_tumunuSec->isChecked() ? u"Tümünü Seç"_s : u"Tümünü Boşalt"_s);
+}
+
 template <typename Islem> void SepetSayfasi::sonraOku(Islem islem)
 {
     // The basket is read again whether the change worked or not; its error still propagates.
@@ -333,8 +376,7 @@ void SepetSayfasi::onayYaz(qint64 anahtar, bool onay)
 
 void SepetSayfasi::chkSepetOnayClick(bool isaretli)
 {
-    if (m_tumunuSec->isChecked() != isaretli)
-        m_tumunuSec->setChecked(isaretli);
+    m_tumunuSec->setCheckState(isaretli ? Qt::Checked : Qt::Unchecked);
     m_tumunuSec->setText(isaretli ? u"Tümünü Seç"_s : u"Tümünü Boşalt"_s);
     if (!SepetDoluMu())
         return;

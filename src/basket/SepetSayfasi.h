@@ -16,10 +16,12 @@ class QLineEdit;
 class QMenu;
 class QModelIndex;
 class QPushButton;
+class QSplitter;
 class QTableView;
 class QTextEdit;
 class SepetModeli;
 class TProgramUser;
+class TumunuSecKutusu;
 
 // The basket tab tabSepet: the grid grdSepetView of the current customer's basket in the scope
 // of rdoSepet, the marks, the totals, the order note and the maintenance of the basket (delete
@@ -43,6 +45,8 @@ public:
     void kullaniciAyarla();
     // True when the last read basket had lines (the shell's exit question).
     bool SepetDoluMu() const;
+    // The number of the current customer's basket lines in tb_sepet, whatever the scope shown.
+    int satirAdedi() const { return m_islemler.satirAdedi(); }
 
     // "Tüm Sepet" chosen in rdoSepet (also the scope of order submission).
     bool tumSepet() const;
@@ -61,6 +65,9 @@ public:
     const SepetToplamlari &toplamlar() const { return m_toplamlar; }
     SepetModeli *model() const { return m_model; }
     QTableView *izgara() const { return m_izgara; }
+    // The note box edtNot and the splitter splSepet between the grid and the note with the totals.
+    QTextEdit *notKutusu() const { return m_not; }
+    QSplitter *bolucu() const { return m_bolucu; }
 
 Q_SIGNALS:
     // Double-click: "M" cell with an equivalent, picture cell with a picture, any other cell
@@ -74,6 +81,8 @@ Q_SIGNALS:
     void excelAktarIstendi();
     // "Hızlı Sipariş" (Ctrl+H): the quick order window; the receiver re-reads the basket.
     void hizliSiparisIstendi();
+    // The basket was read again (after every change of it made here).
+    void okundu();
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
@@ -81,6 +90,9 @@ protected:
 private:
     void toplamYaz(const SepetToplamlari &t, bool satirIskDahil);
     void altBilgiYaz();
+    // chkSepetOnay after a read: checked when every line is marked, unchecked when none, partial
+    // otherwise; its caption follows a full state.
+    void tumunuSecYaz();
     void onayYaz(qint64 anahtar, bool onay);
     void ciftTiklandi(const QModelIndex &index);
     void menuAc(const QPoint &konum);
@@ -98,8 +110,9 @@ private:
 
     SepetModeli *m_model;
     QTableView *m_izgara;
+    QSplitter *m_bolucu;
     QButtonGroup *m_kapsam;
-    QCheckBox *m_tumunuSec;
+    TumunuSecKutusu *m_tumunuSec;
     QTextEdit *m_not;
     QLineEdit *m_brut;
     QLineEdit *m_iskonto;

@@ -21,7 +21,10 @@ SiparisGonderimiPaneli::SiparisGonderimiPaneli(Baglanti &baglanti, const TProper
     auto *duzen = new QHBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(m_yerler, 1);
-    duzen->addWidget(m_dugme);
+    // The page's main button: full size, on the right, whether or not the places are shown.
+    m_dugme->setMinimumSize(m_dugme->sizeHint().expandedTo(QSize(160, 36)));
+    m_dugme->setFocusPolicy(Qt::StrongFocus);
+    duzen->addWidget(m_dugme, 0, Qt::AlignRight | Qt::AlignVCenter);
 
     if (!kancalar.sevkiyatYeri)
         kancalar.sevkiyatYeri = [this] { return m_yerler->secili(); };

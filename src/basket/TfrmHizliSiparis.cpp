@@ -2,13 +2,22 @@
 
 #include "basket/SiparisEkleKurallari.h"
 #include "config/QivHata.h"
+#include "shared/IzgaraKodlari.h"
+#include "shared/IzgaraSimgeleri.h"
 #include "ui/Mesajlar.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -20,7 +29,7 @@ using namespace Qt::StringLiterals;
 
 TfrmHizliSiparis::TfrmHizliSiparis(TOturum &oturum, QWidget *parent)
     : QDialog(parent), m_isleyici(oturum), m_edtOkut(new QLineEdit(this)),
-      m_memListe(new QPlainTextEdit(this)), m_grdRapor(new QTableWidget(0, 5, this))
+      m_memListe(new QPlainTextEdit(this)), m_grdRapor(new QTableWidget(0, 6, this))
 {
     setObjectName(u"frmHizliSiparis"_s);
     setWindowTitle(u"Hızlı Sipariş"_s);
@@ -28,7 +37,9 @@ TfrmHizliSiparis::TfrmHizliSiparis(TOturum &oturum, QWidget *parent)
     m_memListe->setObjectName(u"memListe"_s);
     m_grdRapor->setObjectName(u"grdRapor"_s);
     m_memListe->setPlaceholderText(u"Kod Miktar (her satıra bir ürün)"_s);
-    m_grdRapor->setHorizontalHeaderLabels({u"Satır"_s, u"Kod"_s, u"Miktar"_s, u"Sonuç"_s, u"Neden"_s});
+    m_grdRapor->setHorizontalHeaderLabels(
+        {u"Satır"_s, u"Kod"_s, u"Miktar"_s, u"Stok Durumu"_s, u"Sonuç"_s, u"Neden"_s});
+    m_grdRapor->setIconSize(QSize(IzgaraSimgeleri::boyut(), IzgaraSimgeleri::boyut()));
     m_grdRapor->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdRapor->horizontalHeader()->setStretchLastSection(true);
 
@@ -56,6 +67,21 @@ TfrmHizliSiparis::TfrmHizliSiparis(TOturum &oturum, QWidget *parent)
     yerlesim->addWidget(m_grdRapor);
 
     connect(m_edtOkut, &QLineEdit::returnPressed, this, &TfrmHizliSiparis::OkutKodu);
+    // Pasting: the keys, the box's own menu and a drop.
+    m_edtOkut->installEventFilter(this);
+    m_edtOkut->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_edtOkut, &QWidget::customContextMenuRequested, this, [this](const QPoint &konum) {
+        QMenu *menu = m_edtOkut->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (QAction *yapistir = menu->findChild<QAction *>(u"edit-paste"_s)) {
+            disconnect(yapistir, &QAction::triggered, nullptr, nullptr);
+            connect(yapistir, &QAction::triggered, this, [this] {
+                if (!listeyeAl(QApplication::clipboard()->text()))
+                    m_edtOkut->paste();
+            });
+        }
+        menu->popup(m_edtOkut->mapToGlobal(konum));
+    });
     connect(btnIsle, &QPushButton::clicked, this, &TfrmHizliSiparis::ListeyiIsle);
     connect(btnDosya, &QPushButton::clicked, this, &TfrmHizliSiparis::DosyadanOku);
     connect(btnKapat, &QPushButton::clicked, this, &QDialog::accept);
@@ -67,6 +93,33 @@ TfrmHizliSiparis::TfrmHizliSiparis(TOturum &oturum, QWidget *parent)
     }
     m_edtOkut->setFocus();
     resize(640, 520);
+}
+
+bool TfrmHizliSiparis::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == m_edtOkut) {
+        if (olay->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(olay)->matches(QKeySequence::Paste))
+            return listeyeAl(QApplication::clipboard()->text());
+        if (olay->type() == QEvent::Drop) {
+            const QMimeData *veri = static_cast<QDropEvent *>(olay)->mimeData();
+            return veri && veri->hasText() && listeyeAl(veri->text());
+        }
+    }
+    return QDialog::eventFilter(nesne, olay);
+}
+
+bool TfrmHizliSiparis::listeyeAl(const QString &metin)
+{
+    const QString satirlar = metin.trimmed();
+    if (!satirlar.contains(u'\n') && !satirlar.contains(u'\r'))
+        return false;
+    QString liste = m_memListe->toPlainText();
+    if (!liste.isEmpty() && !liste.endsWith(u'\n'))
+        liste += u'\n';
+    m_memListe->setPlainText(liste + satirlar);
+    m_memListe->moveCursor(QTextCursor::End);
+    m_memListe->setFocus();
+    return true;
 }
 
 void TfrmHizliSiparis::OkutKodu()
@@ -120,8 +173,16 @@ void TfrmHizliSiparis::raporaYaz(const QList<HizliSiparisIsleyici::RaporSatiri> 
         const QStringList hucreler{
             r.satirNo > 0 ? QString::number(r.satirNo) : QString(),
             r.stokKodu.isEmpty() || r.stokKodu == r.kod ? r.kod : r.kod + u" → "_s + r.stokKodu,
-            SiparisEkleKurallari::sayiMetni(r.miktar), HizliSiparisIsleyici::sonucMetni(r.sonuc), r.neden};
+            SiparisEkleKurallari::sayiMetni(r.miktar),
+            QString(),
+            HizliSiparisIsleyici::sonucMetni(r.sonuc),
+            r.neden};
         for (int k = 0; k < hucreler.size(); ++k)
             m_grdRapor->setItem(i, k, new QTableWidgetItem(hucreler[k]));
+        // The stock state of an added product with the grids' icon and hint.
+        QTableWidgetItem *durum = m_grdRapor->item(i, 3);
+        durum->setIcon(IzgaraSimgeleri::stokDurumu(r.stokDurumu));
+        durum->setToolTip(IzgaraKodlari::stokDurumuIpucu(r.stokDurumu, IzgaraKodlari::arayinizVarsayilan()));
+        durum->setData(Qt::UserRole, r.stokDurumu);
     }
 }

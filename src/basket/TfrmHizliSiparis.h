@@ -10,7 +10,8 @@ class QTableWidget;
 class TOturum;
 
 // "Hızlı Sipariş": codes scanned into the box (Enter adds one), a pasted list (Ctrl+Enter runs
-// it) or a CSV file, with the report of every line. Esc closes. After it closes the caller
+// it; several lines pasted into the scanner box go to the list) or a CSV file, with the report of
+// every line and the stock state of every product added. Esc closes. After it closes the caller
 // re-reads the basket when degistiMi() says so.
 class TfrmHizliSiparis : public QDialog
 {
@@ -25,8 +26,14 @@ public:
     void ListeyiIsle();
     void DosyadanOku();
 
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
 private:
     void raporaYaz(const QList<HizliSiparisIsleyici::RaporSatiri> &satirlar);
+    // Text pasted or dropped into the scanner box: several lines go to the list (a one-line box
+    // would join them into one code); true when it took them.
+    bool listeyeAl(const QString &metin);
 
     HizliSiparisIsleyici m_isleyici;
     bool m_degisti = false;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -83,12 +84,18 @@ TfrmSiparisBilgi::TfrmSiparisBilgi(const QList<SevkTipi> &sevkTipleri, const QSt
     liste->setObjectName(u"cmbSevkSekliListe"_s);
     liste->setSelectionBehavior(QAbstractItemView::SelectRows);
     liste->verticalHeader()->setVisible(false);
-    liste->setColumnWidth(0, 200);
-    liste->setColumnWidth(1, 400);
-    liste->setColumnWidth(2, 300);
-    liste->setMinimumWidth(900);
     m_sevk->setView(liste);
     m_sevk->setMaxVisibleItems(kListeSatiri);
+    // The box and its list as wide as their longest text, never narrower than their set widths.
+    m_sevk->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    liste->resizeColumnsToContents();
+    int listeGenisligi = 2 * liste->frameWidth() + liste->verticalScrollBar()->sizeHint().width();
+    const int genislikler[] = {200, 400, 300};
+    for (int k = 0; k < 3; ++k) {
+        liste->setColumnWidth(k, qMax(genislikler[k], liste->columnWidth(k)));
+        listeGenisligi += liste->columnWidth(k);
+    }
+    liste->setMinimumWidth(listeGenisligi);
     connect(m_sevk, &QComboBox::currentIndexChanged, this, &TfrmSiparisBilgi::secimDegisti);
     // The prompt row first; one company starts on the first real method.
     const int ilk = (firma == u"harvok" && m_tipler.size() > 1) ? 1 : 0;
@@ -105,6 +112,7 @@ void TfrmSiparisBilgi::secimDegisti(int sira)
     }
     // The detail goes to the one-line box and the description to the memo.
     m_aciklama->setText(m_tipler[sira].detay);
+    m_aciklama->setCursorPosition(0);
     m_detay->setPlainText(m_tipler[sira].aciklama);
 }
 

@@ -239,6 +239,9 @@ void TfrmSiparisEkle::FormShow()
     numCepIsk->setValue(m_bilgi.CepIsk);
     edtStokAdi->setText(m_bilgi.StokAdi);
     edtNot->setText(m_bilgi.SatirNot);
+    // A long name shows its beginning (setText leaves the cursor at the end).
+    for (QLineEdit *e : {edtStokKodu, edtStokAdi})
+        e->setCursorPosition(0);
     numOzelFiyat->setValue(m_bilgi.OzelFiyat);
     numMinSiparis->setValue(m_bilgi.MinSiparis);
     fKoliAdedi = m_bilgi.KoliAdedi;

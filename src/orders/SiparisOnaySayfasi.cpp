@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -178,6 +179,14 @@ void SiparisOnaySayfasi::RefreshApprovalMonitor()
             m_model->index(satir, sutun >= 0 ? sutun : int(SiparisOnayModeli::SiparisNo)));
     altBilgiYaz();
     AnnounceWaitingOrders();
+}
+
+void SiparisOnaySayfasi::showEvent(QShowEvent *olay)
+{
+    QWidget::showEvent(olay);
+    if (std::exchange(m_gosterildi, true))
+        return;
+    RefreshApprovalMonitor();
 }
 
 void SiparisOnaySayfasi::AnnounceWaitingOrders()

@@ -10,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QModelIndex;
 class QPushButton;
+class QShowEvent;
 class QTableView;
 class SiparisOnayModeli;
 class SiparisOnaySesi;
@@ -82,6 +83,11 @@ public:
     QLabel *lblTutarToplami = nullptr;
     QAction *HataGster1 = nullptr;
 
+protected:
+    // The first showing reads the monitor: the list is not left empty until the timer's first
+    // tick.
+    void showEvent(QShowEvent *olay) override;
+
 private:
     void altBilgiYaz();
     QString alan(int satir, const QString &ad) const;
@@ -96,4 +102,5 @@ private:
     std::function<void(int)> m_siparisAc;
     std::function<void()> m_sesCal;
     bool m_sutunlarAyarlandi = false;
+    bool m_gosterildi = false;
 };

@@ -371,6 +371,9 @@ void TfrmSiparisDetay::baslikGoster()
     }
     cmbSevkiyatTipi->setCurrentIndex(cmbSevkiyatTipi->findData(b.sevkTipi));
     edtSevk->setText(b.sevkFirma);
+    // A text longer than its box shows its beginning (setText leaves the cursor at the end).
+    for (QLineEdit *e : {edtCariKodu, edtCariIsim, edtNot, edtSevk})
+        e->setCursorPosition(0);
     // Showing the stored values is no edit of them.
     {
         const QSignalBlocker b1(edtSubeKodu), b2(edtDepoKodu);

@@ -138,3 +138,11 @@ const RehberTanimi &RehberTanimiGetir(TRehberListType tur)
         throw DonusumHatasi(u"Rehber türü tanımsız: %1"_s.arg(i));
     return tanimlar[static_cast<size_t>(i)];
 }
+
+QString RehberAlanDeseni(const QString &alan)
+{
+    if (alan.compare(u"BAKIYE_R"_s, Qt::CaseInsensitive) == 0 ||
+        alan.compare(u"TUTAR"_s, Qt::CaseInsensitive) == 0)
+        return u",0.00;-,0.00"_s;
+    return {};
+}

@@ -29,6 +29,11 @@ struct RehberAlani
     int genislik = 0;
 };
 
+// The display pattern of a guide's grid column by its field: the amounts (the customer's balance
+// BAKIYE_R, an open basket's TUTAR) read 55.955,12; empty for every other field (the value as it
+// comes).
+QString RehberAlanDeseni(const QString &alan);
+
 // How a guide of one kind is set up: caption, source, the field it returns, its sort, the search
 // box that gets the focus (empty: none), the window's width and the search fields in order.
 struct RehberTanimi

@@ -88,6 +88,18 @@ QVariant SonucModeli::deger(int satir, const QString &alan) const
     return sira < 0 ? QVariant() : m_satirlar.at(kaynakSatiri(satir)).value(sira);
 }
 
+void SonucModeli::setDeger(int satir, const QString &alan, const QVariant &deger)
+{
+    const int sira = m_alanSirasi.value(alan.toLower(), -1);
+    if (satir < 0 || satir >= m_satirlar.size() || sira < 0)
+        return;
+    QList<QVariant> &kaynak = m_satirlar[kaynakSatiri(satir)];
+    if (sira >= kaynak.size())
+        return;
+    kaynak[sira] = deger;
+    Q_EMIT dataChanged(index(satir, 0), index(satir, columnCount() - 1));
+}
+
 QVariant SonucModeli::hucreDegeri(int satir, int kolon) const
 {
     if (satir < 0 || satir >= m_satirlar.size() || kolon < 0 || kolon >= m_kolonAlani.size())

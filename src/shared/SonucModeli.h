@@ -72,6 +72,9 @@ public:
     // The value of the column's field in the row; null when the column has no field.
     QVariant hucreDegeri(int satir, int kolon) const;
     QString stokKodu(int satir) const { return deger(satir, QStringLiteral("stok_kodu")).toString(); }
+    // Changes one value of a row as shown (the basket mark after an add) without reading the
+    // search again; an unknown row or field is ignored.
+    void setDeger(int satir, const QString &alan, const QVariant &deger);
 
     // Codes 1 and 2 of the equivalents column told apart (server setting MUADILVARYOK).
     void setMuadilVarYok(bool ayri);

@@ -3,6 +3,7 @@
 #include "db/Sorgu.h"
 #include "shared/OrtakDeyimleri.h"
 #include "shared/RehberSorgusu.h"
+#include "ui/BicimDeseni.h"
 #include "ui/BicimRolleri.h"
 #include "ui/EnterTusu.h"
 #include "ui/ExcelAktarici.h"
@@ -111,6 +112,7 @@ void TBaseRehberForm::TextEditCreate(const QString &AFieldName, const QString &A
     model->setColumnCount(kolon + 1);
     model->setHeaderData(kolon, Qt::Horizontal, AFieldCaption);
     model->setHeaderData(kolon, Qt::Horizontal, u"grdRehber"_s + AFieldName, BicimRolleri::KolonAdi);
+    model->setHeaderData(kolon, Qt::Horizontal, RehberAlanDeseni(AFieldName), BicimRolleri::Desen);
     grdRehber->setColumnWidth(kolon, AFieldWidth);
 
     m_alanlar.append({AFieldName, AFieldCaption, AFieldWidth});
@@ -140,7 +142,18 @@ void TBaseRehberForm::btnBulClick()
         QList<QStandardItem *> satir;
         for (const RehberAlani &a : std::as_const(m_alanlar)) {
             auto *h = new QStandardItem;
-            h->setData(q.deger(a.ad), Qt::DisplayRole);
+            const QVariant deger = q.deger(a.ad);
+            const QString desen = RehberAlanDeseni(a.ad);
+            bool sayi = false;
+            const double tutar = desen.isEmpty() || deger.isNull() ? 0 : deger.toDouble(&sayi);
+            if (sayi) {
+                // An amount in the Turkish form; the export still takes the number.
+                h->setData(BicimDeseni::bicimle(tutar, desen), Qt::DisplayRole);
+                h->setData(tutar, BicimRolleri::HamDeger);
+                h->setData(int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+            } else {
+                h->setData(deger, Qt::DisplayRole);
+            }
             satir.append(h);
         }
         if (!satir.isEmpty() && donusVar)

@@ -1,7 +1,8 @@
 // The start-up sequence through the real login window and login test against the reference
 // database: what the window shows for each kind of session, the forced password change, the
 // version check that ends the program, the exit question, a lost connection repaired through the
-// error handler, a cancelled login, and installation files the program cannot start with.
+// error handler, a cancelled login or start-up customer guide, and installation files the
+// program cannot start with.
 
 #include "AnaPencereOrtami.h"
 #include "app/TfrmListeMain.h"
@@ -540,25 +541,59 @@ private Q_SLOTS:
         QCOMPARE(satir.count(u'\n'), 1);
     }
 
-    // "Vazgeç" on the login window ends the program without the exit question.
-    void girisVazgec()
+    // "Vazgeç" on the login window ends the program without the exit question; a representative
+    // or head office closing the customer guide of the start-up ends it too, but is told why.
+    void vazgec_data()
     {
-        auto klasor = kurulum(u"1"_s, u"B0001"_s);
+        QTest::addColumn<QString>("mp");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("sifre"); // empty: the login window is left with "Vazgeç"
+        QTest::addColumn<QStringList>("pencereler");
+        QTest::addColumn<QString>("uyari");
+        QTest::newRow("giriş") << u"1"_s << u"B0001"_s << QString() << QStringList{u"frmGirisEkrani"_s}
+                               << QString();
+        const QStringList rehberle{u"frmGirisEkrani"_s, u"TfrmBildirim"_s, u"TBaseRehberForm"_s};
+        const QString neden = u"Devam etmek için bir cari seçmelisiniz."_s;
+        QTest::newRow("plasiyer rehberi") << u"0"_s << u"P01"_s << u"pls1"_s << rehberle << neden;
+        QTest::newRow("merkez rehberi") << u"0"_s << u"MERKEZ"_s << u"merkez"_s << rehberle << neden;
+    }
+    void vazgec()
+    {
+        QFETCH(QString, mp);
+        QFETCH(QString, kod);
+        QFETCH(QString, sifre);
+        QFETCH(QStringList, pencereler);
+        QFETCH(QString, uyari);
+        auto klasor = kurulum(mp, mp == u"1"_s ? kod : u"P01"_s);
         QVERIFY(klasor);
         KayitliYanitlayici y;
-        y.modalIsleyici = [](QDialog *p) {
-            if (auto *giris = qobject_cast<TfrmGirisEkrani *>(p))
-                giris->btnHayir->click();
-            else
-                p->reject();
-            return p->result();
-        };
+        if (sifre.isEmpty()) {
+            y.modalIsleyici = [](QDialog *p) {
+                if (auto *giris = qobject_cast<TfrmGirisEkrani *>(p))
+                    giris->btnHayir->click();
+                else
+                    p->reject();
+                return p->result();
+            };
+        } else {
+            girisYap(y, kod, sifre);
+            const auto giris = y.modalIsleyici;
+            y.modalIsleyici = [giris](QDialog *p) {
+                if (auto *rehber = qobject_cast<TBaseRehberForm *>(p)) {
+                    rehber->btnHayir->click(); // "İptal"
+                    return rehber->result();
+                }
+                return giris(p);
+            };
+        }
         UygulamaNesneleri n;
         QVERIFY(!baslat(n.anaPencere()));
         QVERIFY(!n.anaPencere()->isVisible());
-        QCOMPARE(y.modallar, QStringList{u"frmGirisEkrani"_s});
+        QCOMPARE(y.modallar, pencereler);
+        QCOMPARE(y.sonUyari(), uyari);
         QVERIFY(y.sorular.isEmpty());
-        QVERIFY(!n.anaPencere()->Oturum());
+        if (sifre.isEmpty())
+            QVERIFY(!n.anaPencere()->Oturum());
     }
 };
 

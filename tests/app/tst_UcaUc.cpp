@@ -24,12 +24,14 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -113,12 +115,24 @@ private Q_SLOTS:
             QTRY_VERIFY(sepet->sepet()->SepetDoluMu());
             gosterilen = sepet->sepet()->toplamlar().genelToplam();
             QVERIFY(gosterilen > 0);
+            // The status bar counts the basket's lines, and follows the order sent.
+            auto *adet = ana->findChild<QLabel *>(u"StBarSepetAdedi"_s);
+            QVERIFY(adet && adet->isVisibleTo(ana));
+            QCOMPARE(adet->text(), u"Sepet : %1 kalem"_s.arg(satirlar));
+            // From the note the key Tab reaches "Sipariş Gönder": the next widget of the focus
+            // chain that takes Tab focus.
+            QWidget *sonraki = sepet->sepet()->notKutusu()->nextInFocusChain();
+            while (sonraki && !((sonraki->focusPolicy() & Qt::TabFocus) && sonraki->isVisibleTo(ana)))
+                sonraki = sonraki->nextInFocusChain();
+            QCOMPARE(sonraki, sepet->gonderim()->btnHemenGonder());
+            QVERIFY(sepet->sepet()->notKutusu()->tabChangesFocus());
             y.uyarilar.clear();
             // "Evet" to the delivery place and to any limit question.
             y.varsayilanYanit = true;
             sepet->gonderim()->btnHemenGonder()->click();
             QCOMPARE(y.sonUyari(), u"Sipariş Başarıyla Kaydedildi"_s);
             QVERIFY(!sepet->sepet()->SepetDoluMu());
+            QCOMPARE(adet->text(), u"Sepet : 0 kalem"_s);
             siparisNo = tek(u"SELECT max(siparis_no) FROM tb_siparis WHERE cari_kodu = 'B0001'"_s).toInt();
             QVERIFY(siparisNo > oncekiSon.toInt());
             ana->programiBitir();

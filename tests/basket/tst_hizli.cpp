@@ -6,11 +6,14 @@
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
+#include "shared/IzgaraSimgeleri.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
 
 #include <memory>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -123,7 +126,7 @@ private Q_SLOTS:
         QTest::newRow("bosluklu kod sekmeyle") << u"0 986 452\t4"_s << QStringList{u"1 0 986 452 4"_s};
         QTest::newRow("bos satirlar") << u"\nA1 2\r\n\r\n  \nB2"_s << QStringList{u"2 A1 2"_s, u"5 B2 1"_s};
         QTest::newRow("tirnakli alan") << u"\"A1\";\"7\""_s << QStringList{u"1 A1 7"_s};
-        QTest::newRow("bozuk miktar") << u"A1;xyz"_s << QStringList{u"1 !Miktar okunamadı: xyz"_s};
+        QTest::newRow("bozuk miktar") << u"A1;xyz"_s << QStringList{u"1 !Miktar hatalı: xyz"_s};
         QTest::newRow("fazla alan") << u"A1;2;3"_s << QStringList{u"1 !Satır okunamadı"_s};
         QTest::newRow("kodsuz") << u";5"_s << QStringList{u"1 !Kod yok"_s};
     }
@@ -171,11 +174,11 @@ private Q_SLOTS:
                                                          {u"HZ-001"_s, u"iki"_s}}
                                   << QStringList{u"2 HZ-001 3"_s, u"4 HZ-005 2.5"_s,
                                                  u"5 HZ-012 1"_s, u"6 4711 2"_s,
-                                                 u"7 !Kod yok"_s, u"8 !Miktar okunamadı: iki"_s};
+                                                 u"7 !Kod yok"_s, u"8 !Miktar hatalı: iki"_s};
         // The header rule holds for the first row only; a number as text in B1 is a quantity.
         QTest::newRow("başlıksız, büyük uzantı")
             << u".XLSX"_s << QList<QVariantList>{{u"HZ-001"_s, u"1,5"_s}, {u"Kod"_s, u"Miktar"_s}}
-            << QStringList{u"1 HZ-001 1.5"_s, u"2 !Miktar okunamadı: Miktar"_s};
+            << QStringList{u"1 HZ-001 1.5"_s, u"2 !Miktar hatalı: Miktar"_s};
         QTest::newRow("boş satırdan sonra")
             << u".Xlsx"_s << QList<QVariantList>{{}, {}, {u"HZ-001"_s, 4.0}} << QStringList{u"3 HZ-001 4"_s};
     }
@@ -214,7 +217,8 @@ private Q_SLOTS:
     // A list: an existing line updated (its note kept), codes resolved by manufacturer and OEM
     // number, the box asked once, unknown, ambiguous and off-multiple codes refused with reasons,
     // the same product twice written once with the sum; a product with a warning or without a
-    // price is left to the add window; a code longer than any search takes is not found.
+    // price is left to the add window; a code longer than any search takes is not found; a known
+    // product with a word for its quantity has a wrong quantity, an unknown one is not found.
     void listeYazilir()
     {
         m_tdb->execAdmin(
@@ -225,7 +229,7 @@ private Q_SLOTS:
         HizliSiparisIsleyici isleyici(o->oturum);
         const auto rapor = isleyici.Isle(HizliSiparisIsleyici::Ayristir(
             u"HZ-001\t3\nur7781 6\n4711 22,5\nHZ-05B 7\nYOK-999 1\nDUP-9\nhz-001 1\n"_s +
-            u"HZ-001"_s.repeated(40) + u" 1\n"_s));
+            u"HZ-001"_s.repeated(40) + u" 1\nHZ-005 beş\nYOK-999 iki\n"_s));
         QStringList ozetler;
         for (const auto &r : rapor)
             ozetler << ozet(r);
@@ -239,6 +243,8 @@ private Q_SLOTS:
                      u"6  1 Reddedildi Kod birden fazla ürüne uyuyor: HZ-D1, HZ-D2"_s,
                      u"7 HZ-001 1 Güncellendi Satır 1 ile birlikte yazıldı"_s,
                      u"8  1 Reddedildi Ürün bulunamadı"_s,
+                     u"9  1 Reddedildi Miktar hatalı: beş"_s,
+                     u"10  1 Reddedildi Ürün bulunamadı"_s,
                  }));
         QCOMPARE(o->yanit.sorular.size(), 1);
         QVERIFY(o->yanit.sorular.first().contains(u"HZ-012"_s));
@@ -264,7 +270,8 @@ private Q_SLOTS:
     }
 
     // The window: a code and Enter adds one, the same code again one more, a product sold in
-    // fives takes five; Ctrl+Enter runs the list; Esc closes.
+    // fives takes five, the report shows its stock state; Ctrl+Enter runs the list; lines pasted
+    // into the scanner box go to the list; Esc closes.
     void okutmaKutusu()
     {
         auto o = ortam();
@@ -281,17 +288,35 @@ private Q_SLOTS:
         QCOMPARE(sepet(), (QStringList{u"HZ-001=2"_s, u"HZ-005=5"_s}));
         QVERIFY(kutu->text().isEmpty());
         QVERIFY(pencere.isVisible());
-        QCOMPARE(rapor->item(0, 3)->text(), u"Eklendi"_s);
+        QCOMPARE(rapor->item(0, 4)->text(), u"Eklendi"_s);
+        // The product's stock state with the grids' icon.
+        const QString durum = rapor->item(0, 3)->data(Qt::UserRole).toString();
+        QVERIFY(!durum.isEmpty());
+        QCOMPARE(rapor->item(0, 3)->icon().cacheKey(), IzgaraSimgeleri::stokDurumu(durum).cacheKey());
 
         auto *liste = pencere.findChild<QPlainTextEdit *>(u"memListe"_s);
         liste->setFocus();
         liste->setPlainText(u"HZ-001;7\nYOK-999"_s);
         QTest::keyClick(liste, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(rapor->rowCount(), 2);
-        QCOMPARE(rapor->item(0, 3)->text(), u"Güncellendi"_s);
-        QCOMPARE(rapor->item(1, 3)->text(), u"Reddedildi"_s);
+        QCOMPARE(rapor->item(0, 4)->text(), u"Güncellendi"_s);
+        QCOMPARE(rapor->item(1, 4)->text(), u"Reddedildi"_s);
+        QVERIFY(rapor->item(1, 3)->icon().isNull());
         QCOMPARE(sepet(), (QStringList{u"HZ-001=7"_s, u"HZ-005=5"_s}));
         QVERIFY(pencere.degistiMi());
+
+        // Lines pasted into the scanner box go to the list whole, added under what it holds;
+        // one line pasted stays in the box.
+        QApplication::clipboard()->setText(u"HZ-012;12\nHZ-005;10\n"_s);
+        kutu->setFocus();
+        QTest::keySequence(kutu, QKeySequence::Paste);
+        QVERIFY(kutu->text().isEmpty());
+        QCOMPARE(liste->toPlainText(), u"HZ-001;7\nYOK-999\nHZ-012;12\nHZ-005;10"_s);
+        QVERIFY(liste->hasFocus());
+        QApplication::clipboard()->setText(u"HZ-001"_s);
+        QTest::keySequence(kutu, QKeySequence::Paste);
+        QCOMPARE(kutu->text(), u"HZ-001"_s);
+        kutu->clear();
 
         QTest::keyClick(liste, Qt::Key_Escape);
         QVERIFY(!pencere.isVisible());

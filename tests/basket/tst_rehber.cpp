@@ -12,11 +12,14 @@
 #include "shared/TBaseRehberForm.h"
 #include "shared/TRehber.h"
 #include "support/KayitliYanitlayici.h"
+#include "ui/BicimRolleri.h"
 
+#include <cmath>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -133,6 +136,20 @@ private Q_SLOTS:
              u"(select distinct cari_kodu from tb_sepet where plasiyermi = 'H') s"_s}};
         QCOMPARE(f.model->rowCount(),
                  sayi(u"select count(*) from "_s + acikSepetler.value(t.tablo.section(u' ', 0, 0), t.tablo)));
+        // Amounts read the Turkish way (55.955,12, not 55955.1) and keep their number for export.
+        static const QRegularExpression tutar(u"^-?\\d{1,3}(\\.\\d{3})*,\\d\\d$"_s);
+        for (int i = 0; i < t.alanlar.size(); ++i) {
+            if (RehberAlanDeseni(t.alanlar.at(i).ad).isEmpty())
+                continue;
+            for (int r = 0; r < f.model->rowCount(); ++r) {
+                const QModelIndex h = f.model->index(r, i);
+                const QString metin = h.data().toString();
+                QVERIFY2(metin.isEmpty() || tutar.match(metin).hasMatch(), qPrintable(metin));
+                if (!metin.isEmpty())
+                    QCOMPARE(QString(metin).remove(u'.').replace(u',', u'.').toDouble(),
+                             std::round(h.data(BicimRolleri::HamDeger).toDouble() * 100) / 100);
+            }
+        }
     }
 
     // Search texts are bound patterns: Turkish spellings meet, boxes combine with AND, and a quote,

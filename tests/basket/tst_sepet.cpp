@@ -287,11 +287,13 @@ private Q_SLOTS:
         QFETCH(QString, baslik);
         kapsam(tumu);
         auto *chk = m_sayfa->findChild<QCheckBox *>(u"chkSepetOnay"_s);
-        QVERIFY(chk && chk->isChecked());
-        if (isaretli)
-            chk->setChecked(false); // a click then ticks it again
+        QVERIFY(chk);
+        // Some lines of either scope are marked: the box says so, and a click marks them all.
+        QCOMPARE(chk->checkState(), Qt::PartiallyChecked);
+        if (!isaretli)
+            chk->setCheckState(Qt::Checked); // a click then clears them
         QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(5, chk->height() / 2));
-        QCOMPARE(chk->isChecked(), isaretli);
+        QCOMPARE(chk->checkState(), isaretli ? Qt::Checked : Qt::Unchecked);
         QCOMPARE(chk->text(), baslik);
         QCOMPARE(depodaki(u"TSTSEPET"_s), depoda);
         if (!isaretli)

@@ -37,9 +37,10 @@ private Q_SLOTS:
     void initTestCase() { m_o = std::make_unique<Ortam>(); }
     void cleanupTestCase() { m_o.reset(); }
 
-    // With "Kilitliler Gelmesin" ticked (as at start) only unlocked waiting and failed orders come;
-    // unticked the locked one comes too, with its picture and its reason as the hint. Transferred
-    // and deleted orders never come; the last row is the newest order.
+    // The first showing fills the list. With "Kilitliler Gelmesin" ticked (as at start) only
+    // unlocked waiting and failed orders come; unticked the locked one comes too, with its picture
+    // and its reason as the hint. Transferred and deleted orders never come; the last row is the
+    // newest order.
     void listelenenler_data() { onay_ortam::suruculer(); }
     void listelenenler()
     {
@@ -47,7 +48,11 @@ private Q_SLOTS:
         m_o->hazirla(odbc);
         QVERIFY(sayfa().chkKilit->isChecked() && sayfa().chkSes->isChecked() &&
                 sayfa().chkMesaj->isChecked());
-        sayfa().RefreshApprovalMonitor();
+        // Showing the page reads it: no waiting for the timer's first tick.
+        QCOMPARE(sayfa().model()->rowCount(), 0);
+        sayfa().setMonitorOnde([] { return true; });
+        sayfa().setProgramAktif([] { return true; });
+        sayfa().show();
         QCOMPARE(m_o->numaralar(), (QStringList{u"990001"_s, u"990003"_s, u"990004"_s}));
         QCOMPARE(sayfa().lblSiparisSayisi->text(), u"3"_s);
         QCOMPARE(sayfa().lblTutarToplami->text(), u"1.294,50"_s);
