@@ -141,6 +141,7 @@ private Q_SLOTS:
     void sepetSilKapsami();
     void cariDegisim_data();
     void cariDegisim();
+    void ikinciGirisSahibi();
     void gecikme_data();
     void gecikme();
 
@@ -413,11 +414,15 @@ void tst_SepetVeritabani::cariDegisim_data()
         QTest::newRow(s + " unknown representative")
             << surucu << pls << u"TSTKIM"_s << u"TSTHEDEF"_s << true
             << u"Plasiyer kodu oturumla uyuşmuyor: TSTKIM"_s << dokunulmamis << u"TSB-2=3"_s;
-        // The representative TSTPLS logged in with his second login: his own lines are those of
-        // his representative code, not of the login code he names himself with.
+        // The representative TSTPLS logged in with his second login names himself with his
+        // representative code, as the program does (PlasiyerKodu), and owns the lines of that code;
+        // his login code is not a representative code.
         QTest::newRow(s + " own lines, the representative's other login")
-            << surucu << u"TSTPLS2"_s << u"TSTPLS2"_s << u"TSTHEDEF"_s << false << QString()
+            << surucu << u"TSTPLS2"_s << pls << u"TSTHEDEF"_s << false << QString()
             << u"TSB-1=2 TSB-3=1"_s << u"TSB-2=7"_s;
+        QTest::newRow(s + " the other login's login code")
+            << surucu << u"TSTPLS2"_s << u"TSTPLS2"_s << u"TSTHEDEF"_s << false
+            << u"Plasiyer kodu oturumla uyuşmuyor: TSTPLS2"_s << dokunulmamis << u"TSB-2=3"_s;
     }
     // Marked lines only; a stock the target already has is added to its line.
     QTest::newRow("whole basket") << u"QPSQL"_s << pls << pls << u"TSTHEDEF"_s << true << QString()
@@ -457,6 +462,25 @@ void tst_SepetVeritabani::cariDegisim()
     QCOMPARE(sepetDurumu(*m_tdb, u"TSTSEPET"_s), kaynakSonra);
     if (hedef != u"TSTSEPET")
         QCOMPARE(sepetDurumu(*m_tdb, hedef), hedefSonra);
+}
+
+// A representative with a second login writes his lines under his representative code, as the
+// program sends it (PlasiyerKodu); the login code is not an owner.
+void tst_SepetVeritabani::ikinciGirisSahibi()
+{
+    Baglanti b(*m_tdb, u"QPSQL"_s, u'P', u"TSTPLS2"_s);
+    const QString kaydet =
+        u"SELECT yeni FROM ap_sepetkaydet('TSTSEPET', 'TSB-3', 2, 'E', :PLASIYERKODU, 1, 0, :PLASIYERKODU, '', 0)"_s;
+    QString hata;
+    b.calistir(kaydet, {{u"PLASIYERKODU"_s, u"TSTPLS2"_s}}, &hata);
+    QVERIFY2(hata.contains(u"Kayıt sahibi oturumla uyuşmuyor"_s), qPrintable(hata));
+    hata.clear();
+    b.calistir(kaydet, {{u"PLASIYERKODU"_s, u"TSTPLS"_s}}, &hata);
+    QCOMPARE(hata, QString());
+    QCOMPARE(m_tdb->adminDeger(u"SELECT plasiyer_kodu || '/' || miktar FROM tb_sepet "
+                               "WHERE cari_kodu = 'TSTSEPET' AND stok_kodu = 'TSB-3'"_s)
+                 .toString(),
+             u"TSTPLS/2"_s);
 }
 
 void tst_SepetVeritabani::gecikme_data()

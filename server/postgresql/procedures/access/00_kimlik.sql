@@ -172,9 +172,22 @@ BEGIN
 END
 $$;
 
+-- The code a representative's or head office's own rows carry (basket lines, orders, requests,
+-- the approver and the transfer's user) and that he names himself with in messages: his
+-- representative code, as the program writes it; the login code where an account has none. Two
+-- logins of one representative own the same lines. Null for a customer or before a login.
+CREATE OR REPLACE FUNCTION qiv_guvenlik.temsilci_kodu(k qiv_guvenlik.kimlik)
+    RETURNS text
+    LANGUAGE sql
+    IMMUTABLE
+    SET search_path = pg_catalog, pg_temp
+AS $$
+    SELECT CASE WHEN k.tur IN ('P', 'M') THEN coalesce(nullif(k.plasiyer_kodu, ''), k.giris_kodu) END
+$$;
+
 -- The owner a basket line or order is written for must be the caller: a customer writes as
 -- himself from his own terminal ('H', no representative code), a representative or head office as
--- himself ('E', his login code).
+-- himself ('E', his representative code, qiv_guvenlik.temsilci_kodu).
 CREATE OR REPLACE FUNCTION qiv_guvenlik.sahip_denetle(k qiv_guvenlik.kimlik, p_plasiyermi text,
                                                      p_plasiyerkodu text, p_terminalno integer)
     RETURNS void
@@ -191,7 +204,8 @@ BEGIN
            OR p_terminalno <> k.terminal_no THEN
             RAISE EXCEPTION 'Kayıt sahibi oturumla uyuşmuyor.' USING ERRCODE = '42501';
         END IF;
-    ELSIF coalesce(p_plasiyermi, '') <> 'E' OR coalesce(p_plasiyerkodu, '') <> k.giris_kodu THEN
+    ELSIF coalesce(p_plasiyermi, '') <> 'E'
+          OR coalesce(p_plasiyerkodu, '') IS DISTINCT FROM qiv_guvenlik.temsilci_kodu(k) THEN
         RAISE EXCEPTION 'Kayıt sahibi oturumla uyuşmuyor.' USING ERRCODE = '42501';
     END IF;
 END
@@ -361,7 +375,7 @@ $$;
 
 -- Messages and ticker lines are asked for the caller himself: a customer for his own code (or one
 -- of his group) and terminal with no representative code, a representative or head office for
--- his login code with no customer code.
+-- his representative code with no customer code.
 CREATE OR REPLACE FUNCTION qiv_guvenlik.mesaj_hedefi_denetle(p_plakodu text, p_carikod text, p_terminalno integer)
     RETURNS void
     LANGUAGE plpgsql
@@ -377,7 +391,8 @@ BEGIN
            OR (p_terminalno IS NOT NULL AND p_terminalno <> k.terminal_no) THEN
             RAISE EXCEPTION 'Mesaj hedefi oturumla uyuşmuyor.' USING ERRCODE = '42501';
         END IF;
-    ELSIF coalesce(p_plakodu, '') <> k.giris_kodu OR coalesce(p_carikod, '') <> '' THEN
+    ELSIF coalesce(p_plakodu, '') IS DISTINCT FROM qiv_guvenlik.temsilci_kodu(k)
+          OR coalesce(p_carikod, '') <> '' THEN
         RAISE EXCEPTION 'Mesaj hedefi oturumla uyuşmuyor.' USING ERRCODE = '42501';
     END IF;
 END

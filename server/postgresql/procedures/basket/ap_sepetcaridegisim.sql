@@ -1,13 +1,13 @@
 -- Moves the marked lines (sp_onay = 1) of a customer's basket to another customer's basket; the
 -- unmarked lines stay. tumsepet true takes the marked lines of every owner, false those of the
--- logged-in representative himself (plasiyermi 'E', plasiyer_kodu = the representative's code of
--- the session's identity, terminal 1): the owner is the representative, whichever of his logins
--- he used, and never a code the caller passes. plasiyerkodu names the caller as the client knows
--- him (his login code) and must be the session's own. A stock the target's basket already holds is
+-- logged-in representative himself (plasiyermi 'E', plasiyer_kodu = his representative code,
+-- qiv_guvenlik.temsilci_kodu, terminal 1): the owner is the representative, whichever of his
+-- logins he used. plasiyerkodu names the caller as the program knows him (PlasiyerKodu) and must
+-- be the session's own representative code. A stock the target's basket already holds is
 -- added to that line's quantity (the target line keeps its owner, note and prices) and the moved
 -- line is deleted, so that the target keeps one line per stock.
 -- Refused with an error, and nothing moved: a caller who is not a representative or head office,
--- a representative code that is not the caller's own login code, an unknown target, the source
+-- a representative code that is not the caller's own, an unknown target, the source
 -- itself as target, and a source or target the caller does not reach (his customer restriction).
 -- Returns the number of lines moved.
 CREATE OR REPLACE FUNCTION ap_sepetcaridegisim(eskicarikod text, yenicarikod text, plasiyerkodu text,
@@ -21,7 +21,7 @@ DECLARE
     satir record;
     adet integer := 0;
 BEGIN
-    IF plasiyerkodu IS DISTINCT FROM k.giris_kodu THEN
+    IF plasiyerkodu IS DISTINCT FROM qiv_guvenlik.temsilci_kodu(k) THEN
         RAISE EXCEPTION 'Plasiyer kodu oturumla uyuşmuyor: %', coalesce(plasiyerkodu, '')
             USING ERRCODE = '42501';
     END IF;
@@ -51,7 +51,7 @@ BEGIN
           FROM tb_sepet s
          WHERE s.cari_kodu = eskicarikod AND s.sp_onay = 1
            AND (coalesce(tumsepet, false)
-                OR (s.plasiyermi = 'E' AND s.plasiyer_kodu = k.plasiyer_kodu AND s.terminal_no = 1))
+                OR (s.plasiyermi = 'E' AND s.plasiyer_kodu = qiv_guvenlik.temsilci_kodu(k) AND s.terminal_no = 1))
          ORDER BY s.inckeyno
            FOR UPDATE
     LOOP

@@ -1,6 +1,7 @@
 -- Who approved, deleted or transferred an order (tb_siparis.onaylayan, aktaran) is the session's
--- own login code, whatever code the statement writes: several representatives and head-office
--- users log in on one installation, and no client may record an order under another user. The
+-- own representative code (qiv_guvenlik.temsilci_kodu), whatever code the statement writes:
+-- several representatives and head-office users log in on one installation, and no client may
+-- record an order under another user. The
 -- triggers fire for each statement that names the column, also when the value stays the same.
 -- A change made without a session (the distributor's own tools as the owner or a superuser)
 -- keeps the value it writes. The lock's kilit_kullanici is written by ap_SiparisKilitle alone.
@@ -19,9 +20,9 @@ BEGIN
         RETURN NEW;
     END IF;
     IF TG_ARGV[0] = 'onaylayan' THEN
-        NEW.onaylayan := k.giris_kodu;
+        NEW.onaylayan := qiv_guvenlik.temsilci_kodu(k);
     ELSE
-        NEW.aktaran := k.giris_kodu;
+        NEW.aktaran := qiv_guvenlik.temsilci_kodu(k);
     END IF;
     RETURN NEW;
 END

@@ -18,9 +18,9 @@ DECLARE
     numara integer;
 BEGIN
     PERFORM qiv_guvenlik.sahip_denetle(k, ap_odemeistekkaydet.plasiyermi,
-                                       CASE WHEN k.tur = 'C' THEN '' ELSE k.giris_kodu END,
+                                       coalesce(qiv_guvenlik.temsilci_kodu(k), ''),
                                        ap_odemeistekkaydet.terminalno);
-    IF plasiyerkodu IS NOT NULL AND plasiyerkodu <> '' AND plasiyerkodu IS DISTINCT FROM k.giris_kodu THEN
+    IF plasiyerkodu IS NOT NULL AND plasiyerkodu <> '' AND plasiyerkodu IS DISTINCT FROM qiv_guvenlik.temsilci_kodu(k) THEN
         RAISE EXCEPTION 'Kayıt sahibi oturumla uyuşmuyor.' USING ERRCODE = '42501';
     END IF;
     IF ap_odemeistekkaydet.tutar IS NULL

@@ -17,7 +17,7 @@ BEGIN
     UPDATE tb_siparis s
        SET kilitli = 'E', kilit_sifre = dbo.af_sifresakla(ap_sipariskilitle.sifre),
            kilit_aciklama = left(coalesce(ap_sipariskilitle.aciklama, ''), 200),
-           kilit_kullanici = k.giris_kodu
+           kilit_kullanici = qiv_guvenlik.temsilci_kodu(k)
      WHERE s.siparis_no = siparisno AND s.kilitli <> 'E';
     GET DIAGNOSTICS adet = ROW_COUNT;
     RETURN QUERY SELECT adet;
