@@ -384,7 +384,7 @@ bool TfrmListeMain::ondeMi(const QWidget *sayfa) const
 
 void TfrmListeMain::ModalBegin()
 {
-    const bool karart = m_ayarlar && m_ayarlar->EkrarKarartma && m_arkaplan;
+    const bool karart = m_ayarlar && m_ayarlar->EkrarKarartma && m_arkaplan && m_karartmasiz == 0;
     m_karartmalar.append(karart);
     if (karart)
         m_arkaplan->ModalBegin();

@@ -270,6 +270,8 @@ private:
     QList<QPair<QWidget *, QToolButton *>> m_sayfaDugmeleri;
     // One entry per open modal window: whether it dimmed the screen.
     QList<bool> m_karartmalar;
+    // Above 0 while modal windows open without the dimming (Alan::karartmadan, which nests).
+    int m_karartmasiz = 0;
     bool m_gosterildi = false;
     bool m_kapatildi = false;
     bool m_baslangicBitti = false;

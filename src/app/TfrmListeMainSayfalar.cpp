@@ -5,7 +5,6 @@
 #include "session/TOturum.h"
 #include "support/THataYakalayici.h"
 #include "TfrmListeMain.h"
-#include "ui/Mesajlar.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -18,8 +17,11 @@ void TfrmListeMain::Alan::hataYakala(QObject *gonderen, std::exception_ptr hata)
 
 void TfrmListeMain::Alan::karartmadan(const std::function<void()> &is)
 {
-    ModalKancalariKur({}, {});
-    const auto geriKur = qScopeGuard([this] { m_ana.ModalKancalariniKur(); });
+    // A count rather than taking the hooks away: a window without the dimming may open another
+    // (the order detail the waybill), and the dimming comes back only when the outermost closes;
+    // before the start-up installs the hooks there is nothing to put back.
+    ++m_ana.m_karartmasiz;
+    const auto geriKur = qScopeGuard([this] { --m_ana.m_karartmasiz; });
     is();
 }
 

@@ -3,6 +3,7 @@
 #include "messages/MesajYoneticisi.h"
 #include "shared/CalismaAlani.h"
 
+#include <QLabel>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,16 @@ void MesajBolumu::olustur(CalismaAlani &alan, TOturum &oturum)
         oturum, alan.denetim<QTimer>(u"tmrReklam"_s), alan.denetim<QTimer>(u"tmrReklam2"_s),
         alan.denetim<QTimer>(u"tmrYuruyenYazi"_s), &alan.denetim<QWidget>(u"ledHaber"_s));
     m_yonetici->setPencere(alan.pencere());
+    // The alerts show the main window's alert picture ImageAlert, a picture the window holds
+    // without showing it; the built-in one when the window has none of its own.
+    auto *resim = alan.pencere()->findChild<QLabel *>(u"ImageAlert"_s);
+    if (!resim) {
+        resim = new QLabel(alan.pencere());
+        resim->setObjectName(u"ImageAlert"_s);
+        resim->hide();
+        resim->setPixmap(MesajYoneticisi::yerlesikUyariResmi());
+    }
+    m_yonetici->setUyariResmi(resim->pixmap());
     QObject::connect(m_yonetici.get(), &MesajYoneticisi::uyariTiklandi, &alan,
                      [&alan] { Q_EMIT alan.siparisOnayiIstendi(); });
     QObject::connect(

@@ -8,7 +8,6 @@
 #include <exception>
 #include <QApplication>
 #include <QLayout>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -37,8 +36,24 @@ MesajYoneticisi::MesajYoneticisi(TOturum &oturum, QTimer &tmrReklam, QTimer &tmr
         }
         duzen->addWidget(m_marquee);
     }
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
-        m_uyariResmi = app->style()->standardPixmap(QStyle::SP_MessageBoxWarning);
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        m_uyariResmi = yerlesikUyariResmi();
+}
+
+// The resources of a static library are registered by hand.
+static void mesajKaynaklariniKaydet()
+{
+    static const bool kayitli = [] {
+        Q_INIT_RESOURCE(mesajlar);
+        return true;
+    }();
+    Q_UNUSED(kayitli);
+}
+
+QPixmap MesajYoneticisi::yerlesikUyariResmi()
+{
+    mesajKaynaklariniKaydet();
+    return QPixmap(u":/uyari_png"_s);
 }
 
 MesajYoneticisi::~MesajYoneticisi() = default;

@@ -49,8 +49,11 @@ public:
     // A desktop alert, freeing itself: header "Uyari (count)", the message and the alert picture.
     // A click on it emits uyariTiklandi().
     TMasaustuUyari *PopupMessage(const QString &mesaj, const QString &sayi);
-    // The alert's picture (ImageAlert); a warning sign until set.
+    // The alert's picture: the main window's ImageAlert; the built-in alert picture until set.
     void setUyariResmi(const QPixmap &resim) { m_uyariResmi = resim; }
+    QPixmap uyariResmi() const { return m_uyariResmi; }
+    // The built-in alert picture (the resource uyari_png).
+    static QPixmap yerlesikUyariResmi();
 
     MesajServisi &servis() { return m_servis; }
     YuruyenYaziAkisi &yuruyenYazi() { return m_akis; }

@@ -24,7 +24,6 @@ struct SiparisBasligi
     bool bulundu = false;
     QString musteri; // the customer the ERP document is written for
     QString plasiyermi, plasiyerKodu, siparisNot, sevkTipi, sevkFirma, muhasebeOnay, kartPlasiyerKodu;
-    int depoKodu = 0;
     bool isNakliye = false, isKosul = false;
     double nakliyeTutar = 0, cariCarpan = 1;
 };
@@ -34,6 +33,7 @@ struct SiparisKalemi
     QString stokKodu, spNot;
     double miktar = 0, brutFiyat = 0, kdvOrani = 0;
     std::array<double, 6> isk{};
+    int depoKodu = 0; // the line's own warehouse, which need not be the order's
 };
 
 SiparisBasligi basligiOku(Baglanti &db, int siparisNo)
@@ -55,7 +55,6 @@ SiparisBasligi basligiOku(Baglanti &db, int siparisNo)
     b.sevkFirma = q.metin(u"sevkfirma"_s);
     b.muhasebeOnay = q.metin(u"muhasebe_onay"_s);
     b.kartPlasiyerKodu = q.metin(u"kart_plasiyer_kodu"_s);
-    b.depoKodu = q.tamsayi(u"depo_kodu"_s);
     b.isNakliye = q.mantiksal(u"isnakliye"_s);
     b.nakliyeTutar = q.ondalik(u"nakliye_tutar"_s);
     b.cariCarpan = q.ondalik(u"caricarpan"_s);
@@ -63,9 +62,11 @@ SiparisBasligi basligiOku(Baglanti &db, int siparisNo)
     return b;
 }
 
+// The lines as the order detail window lists them, read again after the window's edits were
+// saved.
 std::vector<SiparisKalemi> kalemleriOku(Baglanti &db, int siparisNo)
 {
-    Sorgu q(db, SiparisDeyimleri::AktarimKalemleri);
+    Sorgu q(db, SiparisDeyimleri::Kalemler);
     q.bagla(u"siparis_no"_s, siparisNo);
     q.ac();
     std::vector<SiparisKalemi> kalemler;
@@ -78,6 +79,7 @@ std::vector<SiparisKalemi> kalemleriOku(Baglanti &db, int siparisNo)
         k.kdvOrani = q.ondalik(u"kdv_orani"_s);
         for (int i = 0; i < 6; ++i)
             k.isk.at(static_cast<size_t>(i)) = q.ondalik(u"isk%1"_s.arg(i + 1));
+        k.depoKodu = q.tamsayi(u"depo_kodu"_s);
         kalemler.push_back(k);
     }
     return kalemler;
@@ -165,7 +167,7 @@ QString belgeYaz(ErpSirket &sirket, const TProperties &ayar, const SiparisBaslig
         yeni.miktar = s.miktar;
         const int konum = static_cast<int>(p);
         ErpKalem &k = kosullu ? belge->kosulluKalem(konum) : belge->kalem(konum);
-        k.depoKodu = b.depoKodu;
+        k.depoKodu = s.depoKodu;
         k.deger2 = k.deger1;
         k.deger3 = k.deger3 * b.cariCarpan;
         k.kdvOrani = s.kdvOrani;

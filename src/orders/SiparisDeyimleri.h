@@ -117,15 +117,11 @@ inline constexpr Deyim Plasiyerler{qivOrders, "Plasiyerler", uR"SQL(EXEC ap_GetP
 
 inline constexpr Deyim AktarimBasligi{qivOrders, "AktarimBasligi", uR"SQL(
 SELECT s.siparis_no, s.cari_kodu, s.kayit_carikodu, s.plasiyermi, s.plasiyer_kodu, s.siparis_not, s.sevktipi,
-    s.sevkfirma, s.depo_kodu, s.isnakliye, s.nakliye_tutar, s.muhasebe_onay,
+    s.sevkfirma, s.isnakliye, s.nakliye_tutar, s.muhasebe_onay,
     c.plasiyer_kodu AS kart_plasiyer_kodu, COALESCE(c.caricarpan, 1) AS caricarpan,
     CASE WHEN COALESCE(c.kosul_kodu, '') = '' THEN 0 ELSE 1 END AS iskosul
 FROM tb_siparis s LEFT JOIN tb_carisabit c ON c.cari_kod = COALESCE(NULLIF(s.kayit_carikodu, ''), s.cari_kodu)
 WHERE s.siparis_no = :siparis_no
-)SQL"};
-inline constexpr Deyim AktarimKalemleri{qivOrders, "AktarimKalemleri", uR"SQL(
-SELECT d.stok_kodu, d.miktar, d.brutfiyat, d.kdv_orani, d.isk1, d.isk2, d.isk3, d.isk4, d.isk5, d.isk6, d.sp_not
-FROM tb_siparisdetay d WHERE d.siparis_no = :siparis_no ORDER BY d.inckeyno
 )SQL"};
 // The order still waiting, its row locked for the transfer.
 inline constexpr Deyim BekleyenSqlServer{qivOrders, "Bekleyen", uR"SQL(

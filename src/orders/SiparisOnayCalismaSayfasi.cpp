@@ -48,6 +48,9 @@ void SiparisOnayCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
         Q_EMIT m_alan->masaustuUyarisiIstendi(mesaj, sayi);
     });
     m_onay->setSiparisAc([this](int siparisNo) { siparisDetayAc(siparisNo); });
+    // The order detail opens without the screen dimming behind it, and so does the refusal of a
+    // locked order.
+    m_onay->setKarartmadan([this](const std::function<void()> &is) { m_alan->karartmadan(is); });
     QObject::connect(&alan.denetim<QTimer>(u"tmrSiparisOnay"_s), &QTimer::timeout, m_onay,
                      [this] { m_onay->RefreshApprovalMonitor(); });
     // A desktop alert brings the monitor to the front.
@@ -66,8 +69,10 @@ void SiparisOnayCalismaSayfasi::islemlerKur(CalismaAlani &alan, TOturum &oturum)
     QWidget *pencere = alan.pencere();
     btnSiparisIrsaliye = new QPushButton(u"Sipariş İrsaliyeleştirme"_s, islemler);
     btnSiparisIrsaliye->setObjectName(u"btnSiparisIrsaliye"_s);
+    // The waybill window and the brand window open without the screen dimming behind them; the
+    // order closing window keeps it.
     QObject::connect(btnSiparisIrsaliye, &QPushButton::clicked, islemler,
-                     [&oturum, pencere] { IrsaliyeAc(oturum, pencere); });
+                     [&alan, &oturum, pencere] { alan.karartmadan([&] { IrsaliyeAc(oturum, pencere); }); });
     islemDuzeni->addWidget(btnSiparisIrsaliye, 0, Qt::AlignLeft);
     btnSiparisKapama = new QPushButton(u"Sipariş Kapatma"_s, islemler);
     btnSiparisKapama->setObjectName(u"btnSiparisKapama"_s);
@@ -77,7 +82,6 @@ void SiparisOnayCalismaSayfasi::islemlerKur(CalismaAlani &alan, TOturum &oturum)
     btnMarkaSiparisKapama = new QPushButton(u"Marka Bazında Sipariş Kapatma"_s, islemler);
     btnMarkaSiparisKapama->setObjectName(u"btnMarkaSiparisKapama"_s);
     QObject::connect(btnMarkaSiparisKapama, &QPushButton::clicked, islemler, [&alan, &oturum, pencere] {
-        // The brand window opens without the screen dimming behind it.
         alan.karartmadan([&] { MarkaSiparisKapamaAc(oturum, pencere); });
     });
     islemDuzeni->addWidget(btnMarkaSiparisKapama, 0, Qt::AlignLeft);

@@ -208,6 +208,14 @@ void SiparisOnaySayfasi::AnnounceWaitingOrders()
 
 void SiparisOnaySayfasi::btnSiparisAcClick()
 {
+    if (m_karartmadan)
+        m_karartmadan([this] { siparisAc(); });
+    else
+        siparisAc();
+}
+
+void SiparisOnaySayfasi::siparisAc()
+{
     const int satir = gecerliSatir();
     if (satir < 0)
         return;

@@ -26,7 +26,8 @@ inline constexpr int SiparisOnayYenilemeAraligiMs = 60000;
 //
 // The shell wires: setMonitorOnde (the sales-support page with this tab in front), setProgramAktif
 // (the program in the foreground), setMasaustuUyari (raises the desktop alert), setSiparisAc
-// (opens the order detail window modally) and its timer tmrSiparisOnay → RefreshApprovalMonitor.
+// (opens the order detail window modally), setKarartmadan (the detail opens without the screen
+// dimming) and its timer tmrSiparisOnay → RefreshApprovalMonitor.
 class SiparisOnaySayfasi : public QWidget
 {
     Q_OBJECT
@@ -43,7 +44,8 @@ public:
     void AnnounceWaitingOrders();
 
     // "Sipariş Aç" and a double click: a locked order is refused; otherwise the detail window
-    // opens through the hook and the monitor is read again afterwards.
+    // opens through the hook and the monitor is read again afterwards. Both, the refusal too,
+    // without the screen dimming behind them.
     void btnSiparisAcClick();
     void btnYenileClick() { RefreshApprovalMonitor(); }
     // "Kilitle / Aç": the lock window for the current order.
@@ -61,6 +63,12 @@ public:
     }
     // Opens the order detail window for the order number and returns when it has closed.
     void setSiparisAc(std::function<void(int siparisNo)> ac) { m_siparisAc = std::move(ac); }
+    // Runs the work with modal windows opening without the screen dimming behind them (the
+    // shell's CalismaAlani::karartmadan); unset, the work runs as it is.
+    void setKarartmadan(std::function<void(const std::function<void()> &is)> karartmadan)
+    {
+        m_karartmadan = std::move(karartmadan);
+    }
     // Plays the signal; by default the built-in sound (tests count the plays through it).
     void setSesCalici(std::function<void()> cal);
     // Loads the built-in signal now (the start-up of a head-office session) rather than at the
@@ -90,6 +98,7 @@ protected:
 
 private:
     void altBilgiYaz();
+    void siparisAc();
     QString alan(int satir, const QString &ad) const;
 
     Baglanti &m_baglanti;
@@ -100,6 +109,7 @@ private:
     std::function<bool()> m_programAktif;
     std::function<void(QString, QString)> m_uyari;
     std::function<void(int)> m_siparisAc;
+    std::function<void(const std::function<void()> &)> m_karartmadan;
     std::function<void()> m_sesCal;
     bool m_sutunlarAyarlandi = false;
     bool m_gosterildi = false;

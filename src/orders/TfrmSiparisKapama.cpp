@@ -3,7 +3,6 @@
 #include "db/Sorgu.h"
 #include "orders/SiparisKapamaModeli.h"
 #include "session/TProgramUser.h"
-#include "shared/RehberKisiti.h"
 #include "shared/TRehber.h"
 #include "ui/AnaPencere.h"
 #include "ui/EnterTusu.h"
@@ -286,9 +285,10 @@ void TfrmSiparisKapama::btnSiparisRehberClick()
 
 void TfrmSiparisKapama::btnCariRehberClick()
 {
+    // Head office's window: the guide lists every customer, without a representative's
+    // restriction (the server still decides what the user may see).
     QString deger;
-    if (!TRehber::RehberCreate(m_ortam.sirket, rbCari, false, deger,
-                               RehberKisiti::sunucudan(m_ortam.kullanici.PlasiyerCariKisit), this))
+    if (!TRehber::RehberCreate(m_ortam.sirket, rbCari, false, deger, {}, this))
         return;
     listeyiKapat();
     edtCariKodu->setText(deger);

@@ -35,10 +35,15 @@ TMasaustuUyari::TMasaustuUyari(const QString &baslik, const QString &mesaj, cons
     setAutoFillBackground(true);
     setStyleSheet(u"TMasaustuUyari { background: #fdfdf5; border: 1px solid #8a8a8a; }"_s);
 
+    // The picture keeps its proportions: one that is not square is not stretched to the place.
     m_resim = new QLabel(this);
-    m_resim->setPixmap(resim);
-    m_resim->setFixedSize(48, 48);
-    m_resim->setScaledContents(true);
+    m_resim->setObjectName(u"imgUyari"_s);
+    m_resim->setFixedSize(ResimKenari, ResimKenari);
+    m_resim->setAlignment(Qt::AlignCenter);
+    const bool buyuk = resim.width() > ResimKenari || resim.height() > ResimKenari;
+    m_resim->setPixmap(
+        buyuk ? resim.scaled(ResimKenari, ResimKenari, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+              : resim);
     m_baslik = new QLabel(baslik, this);
     QFont kalin = m_baslik->font();
     kalin.setBold(true);
@@ -69,6 +74,11 @@ QString TMasaustuUyari::baslik() const
 QString TMasaustuUyari::mesaj() const
 {
     return m_mesaj->text();
+}
+
+QPixmap TMasaustuUyari::resim() const
+{
+    return m_resim->pixmap();
 }
 
 void TMasaustuUyari::goster()

@@ -36,6 +36,11 @@ public:
 
     QString baslik() const;
     QString mesaj() const;
+    // The picture as shown: the given one, made smaller to the picture place (48 x 48) with its
+    // proportions kept when it is larger.
+    QPixmap resim() const;
+
+    static constexpr int ResimKenari = 48;
 
 Q_SIGNALS:
     void tiklandi();

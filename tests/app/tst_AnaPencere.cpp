@@ -1,5 +1,5 @@
 // The main window's shell: the exit and basket questions, the dimming behind modal windows, the
-// banner and footer buttons on resize, and the wheel over a grid.
+// banner and footer buttons on resize, the wheel over a grid, and the desktop alert's picture.
 
 #include "app/TfrmListeMain.h"
 #include "basket/SepetCalismaSayfasi.h"
@@ -7,12 +7,15 @@
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
+#include "messages/MesajBolumu.h"
+#include "messages/MesajYoneticisi.h"
 #include "session/TOturum.h"
 #include "shared/CalismaAlani.h"
 #include "shared/ICalismaSayfasi.h"
 #include "support/KayitliYanitlayici.h"
 #include "ui/Mesajlar.h"
 #include "ui/TFormArkaplan.h"
+#include "ui/TMasaustuUyari.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -378,6 +382,26 @@ private Q_SLOTS:
         QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(w->pgcWorkArea->currentWidget(), w->tabSepet);
         QVERIFY(w->btnSepet->isChecked() && !w->btnFinans->isChecked());
+    }
+
+    // The desktop alert shows the main window's alert picture ImageAlert, which the window holds
+    // without showing it: the built-in alert picture.
+    void uyariResmi()
+    {
+        Pencere w;
+        auto *resim = w->findChild<QLabel *>(u"ImageAlert"_s);
+        QVERIFY(resim);
+        QVERIFY(resim->isHidden());
+        QCOMPARE(resim->pixmap().toImage(), MesajYoneticisi::yerlesikUyariResmi().toImage());
+        QVERIFY(!resim->pixmap().isNull());
+        auto *bolum = w->calismaSayfasi<MesajBolumu>();
+        QVERIFY(bolum && bolum->yonetici());
+        QPointer<TMasaustuUyari> uyari = bolum->yonetici()->PopupMessage(u"B0001 Yıldız Oto"_s, u"2"_s);
+        QVERIFY(uyari);
+        QCOMPARE(uyari->baslik(), u"Uyari (2)"_s);
+        QCOMPARE(uyari->resim().toImage(), resim->pixmap().toImage());
+        uyari->close();
+        QTRY_VERIFY(uyari.isNull());
     }
 
     void kontrolAdlari()

@@ -1,8 +1,8 @@
 // The start-up sequence through the real login window and login test against the reference
 // database: what the window shows for each kind of session, the forced password change, the
 // version check that ends the program, the exit question, a lost connection repaired through the
-// error handler, a cancelled login or start-up customer guide, and installation files the
-// program cannot start with.
+// error handler, a cancelled login or start-up customer guide, installation files the program
+// cannot start with, and head office's windows that open without the screen dimming.
 
 #include "AnaPencereOrtami.h"
 #include "app/TfrmListeMain.h"
@@ -15,6 +15,9 @@
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
+#include "orders/SiparisOnayCalismaSayfasi.h"
+#include "orders/SiparisOnayModeli.h"
+#include "orders/SiparisOnaySayfasi.h"
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
@@ -29,6 +32,7 @@
 #include "ui/Mesajlar.h"
 #include "ui/TFormArkaplan.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -48,6 +52,39 @@
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Messages and questions open a window of their own on screen, and the dimming hangs on that
+// window; this responder opens one for each (named after the text), so that a test sees
+// whether a message too would have the dimming behind it.
+class PencereliYanitlayici : public KayitliYanitlayici
+{
+public:
+    bool pencereAc = false;
+    void uyari(const QString &metin, int tur) override
+    {
+        KayitliYanitlayici::uyari(metin, tur);
+        ac(metin);
+    }
+    bool onay(const QString &metin) override
+    {
+        ac(metin);
+        return KayitliYanitlayici::onay(metin);
+    }
+
+private:
+    void ac(const QString &ad) const
+    {
+        if (!pencereAc)
+            return;
+        QDialog d;
+        d.setObjectName(ad);
+        ModalGoster(&d);
+    }
+};
+
+} // namespace
 
 class tst_Baslangic : public QObject
 {
@@ -539,6 +576,83 @@ private Q_SLOTS:
         const QString satir = QString::fromUtf8(log.readAll());
         QVERIFY2(satir.endsWith(u" : EInOutError : "_s + beklenen + u'\n'), qPrintable(satir));
         QCOMPARE(satir.count(u'\n'), 1);
+    }
+
+    // With the dimming switched on, head office's order detail (also the refusal of a locked
+    // order), the waybill window and the brand-wide closing window open without it, and so does
+    // every window opened from them; once they are closed the next modal window is dimmed again.
+    // The order closing window and the lock window keep the dimming.
+    void karartmasizPencereler_data()
+    {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QStringList>("pencereler"); // each window with whether it was dimmed
+        QTest::newRow("sipariş detay")
+            << u"detay"_s << QStringList{u"frmSiparisDetay=0"_s, u"ic=0"_s, u"sonra=1"_s};
+        QTest::newRow("kilitli sipariş")
+            << u"kilitli"_s << QStringList{u"Sipariş Kilitlenmiş işlem yapamazsınız...=0"_s, u"sonra=1"_s};
+        QTest::newRow("irsaliye") << u"btnSiparisIrsaliye"_s
+                                  << QStringList{u"frmIrsaliye=0"_s, u"ic=0"_s, u"sonra=1"_s};
+        QTest::newRow("marka bazında kapatma")
+            << u"btnMarkaSiparisKapama"_s
+            << QStringList{u"frmMarkaSiparisKapama=0"_s, u"ic=0"_s, u"sonra=1"_s};
+        QTest::newRow("sipariş kapatma")
+            << u"btnSiparisKapama"_s << QStringList{u"frmSiparisKapama=1"_s, u"ic=1"_s, u"sonra=1"_s};
+        QTest::newRow("kilit") << u"btnKilit"_s
+                               << QStringList{u"frmSiparisKilit=1"_s, u"ic=1"_s, u"sonra=1"_s};
+    }
+    void karartmasizPencereler()
+    {
+        QFETCH(QString, islem);
+        QFETCH(QStringList, pencereler);
+        auto klasor = kurulum(u"0"_s, u"P01"_s);
+        QVERIFY(klasor);
+        PencereliYanitlayici y;
+        girisYap(y, u"MERKEZ"_s, u"merkez"_s);
+        UygulamaNesneleri n;
+        TfrmListeMain *ana = n.anaPencere();
+        QVERIFY(baslat(ana));
+        auto *destek = ana->calismaSayfasi<SiparisOnayCalismaSayfasi>();
+        QVERIFY(destek && destek->onay());
+        SiparisOnaySayfasi *onay = destek->onay();
+        ana->Ayarlar()->EkrarKarartma = true;
+        // The locked demo order too, and the monitor on a waiting order of the wanted lock state.
+        onay->chkKilit->setChecked(false);
+        onay->RefreshApprovalMonitor();
+        const QString kilit = islem == u"kilitli"_s ? u"E"_s : u"H"_s;
+        int satir = -1;
+        for (int r = 0; r < onay->model()->rowCount() && satir < 0; ++r)
+            if (onay->model()->deger(r, u"kilitli"_s).toString() == kilit)
+                satir = r;
+        QVERIFY(satir >= 0);
+        onay->setGecerliSatir(satir);
+
+        QStringList goruldu;
+        y.modalIsleyici = [&](QDialog *p) {
+            goruldu << p->objectName() + (n.arkaplan()->isHidden() ? u"=0"_s : u"=1"_s);
+            if (p->objectName().startsWith(u"frm"_s)) {
+                QDialog ic;
+                ic.setObjectName(u"ic"_s);
+                ModalGoster(&ic);
+            }
+            p->reject();
+            return p->result();
+        };
+        y.pencereAc = true;
+        if (islem == u"detay"_s || islem == u"kilitli"_s) {
+            onay->btnSiparisAc->click();
+        } else {
+            auto *dugme = ana->findChild<QPushButton *>(islem);
+            QVERIFY(dugme);
+            dugme->click();
+        }
+        QDialog sonra;
+        sonra.setObjectName(u"sonra"_s);
+        ModalGoster(&sonra);
+        y.pencereAc = false;
+        QCOMPARE(goruldu, pencereler);
+        QVERIFY(n.arkaplan()->isHidden());
+        QCOMPARE(n.arkaplan()->derinlik(), 0);
+        ana->programiBitir();
     }
 
     // "Vazgeç" on the login window ends the program without the exit question; a representative

@@ -1,6 +1,6 @@
 // The desktop alert and the ticker widget on the offscreen platform: the alert's place, header,
-// fading and self-removal, its click signal through the message manager; the ticker's scrolling,
-// delay and stop.
+// picture, fading and self-removal, its click signal through the message manager; the ticker's
+// scrolling, delay and stop.
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "messages/MesajYoneticisi.h"
@@ -9,7 +9,9 @@
 #include "ui/TMasaustuUyari.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -55,6 +57,40 @@ private Q_SLOTS:
         QTRY_COMPARE(u->windowOpacity(), 1.0);
         QTRY_VERIFY(u.isNull());
         QCOMPARE(tik.count(), 0);
+    }
+
+    // The alert shows the manager's picture, the built-in alert picture until another is given;
+    // a larger one is made smaller to the picture place with its proportions, a smaller one is
+    // shown as it is.
+    void resim_data()
+    {
+        QTest::addColumn<QSize>("verilen"); // empty: the built-in picture
+        QTest::addColumn<QSize>("gosterilen");
+        QTest::newRow("yerleşik") << QSize() << QSize(48, 48);
+        QTest::newRow("geniş") << QSize(96, 32) << QSize(48, 16);
+        QTest::newRow("uzun") << QSize(30, 120) << QSize(12, 48);
+        QTest::newRow("küçük") << QSize(16, 20) << QSize(16, 20);
+    }
+    void resim()
+    {
+        QFETCH(QSize, verilen);
+        QFETCH(QSize, gosterilen);
+        MesajYoneticisi y(m_oturum, m_t1, m_t2, m_t3, nullptr);
+        QImage beklenen = MesajYoneticisi::yerlesikUyariResmi().toImage();
+        QVERIFY(!beklenen.isNull());
+        QCOMPARE(y.uyariResmi().toImage(), beklenen);
+        if (verilen.isValid()) {
+            QPixmap p(verilen);
+            p.fill(Qt::red);
+            y.setUyariResmi(p);
+            beklenen = p.scaled(gosterilen).toImage();
+        }
+        QPointer<TMasaustuUyari> u = y.PopupMessage(u"Yeni sipariş"_s, u"1"_s);
+        QCOMPARE(u->resim().size(), gosterilen);
+        QCOMPARE(u->resim().toImage().convertToFormat(QImage::Format_ARGB32),
+                 beklenen.convertToFormat(QImage::Format_ARGB32));
+        u->close();
+        QTRY_VERIFY(u.isNull());
     }
 
     // A click on the alert or on its texts emits the signal once and closes it at once.

@@ -227,7 +227,8 @@ private Q_SLOTS:
                      erpStok);
     }
 
-    // Header, notes and lines of the ERP document as the order and the settings give them.
+    // Header, notes and lines of the ERP document as the order and the settings give them; each
+    // line with its own warehouse.
     void belgeAlanlari_data() { suruculer(); }
     void belgeAlanlari()
     {
@@ -247,8 +248,15 @@ private Q_SLOTS:
                                u", siparis_not, sevktipi, sevkfirma, isnakliye, nakliye_tutar"_s,
                                u", %1, 'KARGO', 'Aras Kargo', true, 75"_s.arg(tirnak(not_)));
         deger(u"UPDATE tblstsabit SET stok_adi = stok_adi WHERE stok_kodu = %1"_s.arg(tirnak(m_stok2)));
+        // The second line is delivered from a warehouse of its own, the first from the order's,
+        // which the window changes from 3 to 7 (saved as the transfer begins).
+        deger(u"UPDATE tb_siparisdetay SET depo_kodu = 5 WHERE siparis_no = %1 AND stok_kodu = %2"_s.arg(no)
+                  .arg(tirnak(m_stok2 + u"_K9"_s)));
         m_yanit.yanitlar = {true, true};
         SiparisAktarimi::Ortam o = SiparisAktarimi::OturumOrtami(s->oturum);
+        o.baslikKaydet = [&] {
+            deger(u"UPDATE tb_siparis SET depo_kodu = 7 WHERE siparis_no = %1"_s.arg(no));
+        };
         QString irsaliyeCari;
         o.irsaliyeAc = [&](const QString &c) { irsaliyeCari = c; };
         SiparisAktarimi a(o);
@@ -280,8 +288,8 @@ private Q_SLOTS:
                 u"t.f_yedek3 = s.satis_fiat1, t.f_yedek4 = s.satis_fiat1, t.f_yedek5 = 2 * s.satis_fiat1, "
                 u"t.sthar_aciklama, t.sthar_htur), ';' ORDER BY t.stra_sipkont) FROM tblsipatra t "
                 u"JOIN tblstsabit s ON s.stok_kodu = t.stok_kodu WHERE t.fisno = '%1'"_s.arg(g.erpSiparisNo)),
-            u"1|%1|2|3|100|10|5|20|ilk not|PRJ-7|t|t|t|B0001|H;"
-            u"2|%2|4|3|25.5|10|5|20|ikinci|PRJ-7|t|t|t|B0001|H"_s.arg(m_stok1, m_stok2));
+            u"1|%1|2|7|100|10|5|20|ilk not|PRJ-7|t|t|t|B0001|H;"
+            u"2|%2|4|5|25.5|10|5|20|ikinci|PRJ-7|t|t|t|B0001|H"_s.arg(m_stok1, m_stok2));
     }
 
     // In a branch that prices by condition, for a customer with a condition: the lines keep the

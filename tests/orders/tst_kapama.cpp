@@ -11,6 +11,7 @@
 #include "session/GirisTesti.h"
 #include "session/OturumOrtami.h"
 #include "session/TOturum.h"
+#include "shared/TBaseRehberForm.h"
 #include "support/KayitliYanitlayici.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 
@@ -628,6 +631,35 @@ private Q_SLOTS:
         QCOMPARE(m_yanit.sonUyari(), u"Siparişler Kapatıldı"_s);
         QVERIFY(w.edtMarka->text().isEmpty() && !w.model->acikMi());
         QCOMPARE(durum(), kapaliDurum({kap1 + u"/2"_s}));
+    }
+
+    // The customer guide of the order closing window lists every customer: a representative's
+    // restriction from the login is not applied there. The chosen code fills "Cari Kodu".
+    void cariRehberi()
+    {
+        auto s = giris();
+        // As if the login had given this user a representative's restriction.
+        s->oturum.kullanici().PlasiyerCariKisit = {u"and PLASIYER_KODU='P01'"_s};
+        TfrmSiparisKapama w(SiparisKapama::OturumOrtami(s->oturum), TfrmSiparisKapama::Tur::Siparis);
+        w.show();
+        QStringList kodlar;
+        m_yanit.modalIsleyici = [&](QDialog *d) {
+            auto *r = qobject_cast<TBaseRehberForm *>(d);
+            if (!r)
+                return int(QDialog::Rejected);
+            r->btnBulClick();
+            for (int i = 0; i < r->model->rowCount(); ++i)
+                kodlar << r->model->index(i, 0).data().toString();
+            r->grdRehber->setCurrentIndex(r->model->index(int(kodlar.indexOf(u"B0002"_s)), 0));
+            r->btnEvetClick();
+            return r->result();
+        };
+        w.btnCariRehber->click();
+        m_yanit.modalIsleyici = {};
+        QCOMPARE(m_yanit.modallar, QStringList{u"TBaseRehberForm"_s});
+        QCOMPARE(kodlar.size(), deger(u"SELECT count(*) FROM vw_caribakiye"_s).toInt());
+        QVERIFY(kodlar.contains(u"B0001"_s));        // P01's
+        QCOMPARE(w.edtCariKodu->text(), u"B0002"_s); // P02's
     }
 };
 

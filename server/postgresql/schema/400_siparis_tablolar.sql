@@ -80,6 +80,9 @@ CREATE TABLE IF NOT EXISTS tb_siparisdetay (
     -- the basket line this order line was made from; an order takes a basket line only once
     sepet_inckeyno integer UNIQUE
 );
+-- The warehouse a line is delivered from when it is not the order's (null: the order's
+-- tb_siparis.depo_kodu); ap_SiparisDetayKalem gives every line its warehouse.
+ALTER TABLE tb_siparisdetay ADD COLUMN IF NOT EXISTS depo_kodu smallint;
 CREATE INDEX IF NOT EXISTS ix_siparisdetay_siparis ON tb_siparisdetay (siparis_no);
 CREATE INDEX IF NOT EXISTS ix_siparisdetay_stok ON tb_siparisdetay (stok_kodu);
 

@@ -1,7 +1,7 @@
 -- The lines of one order for the order detail window, in line order (sira 1..n), with the
--- product's card fields, the line's net total, and the stock of the order's warehouse (all
--- warehouses together when the order names none that exists). br1_payda is the quantity per
--- carton of the card (tb_stoksabit.br2_payda); the warehouse of every line is the order's.
+-- product's card fields, the line's net total, the line's warehouse (its own, else the order's)
+-- and the stock of that warehouse (all warehouses together when it names none that exists).
+-- br1_payda is the quantity per carton of the card (tb_stoksabit.br2_payda).
 -- An unknown order, and one of a customer the caller does not reach, gives no rows.
 CREATE OR REPLACE FUNCTION ap_siparisdetaykalem(siparis_no integer)
 RETURNS TABLE (
@@ -54,12 +54,13 @@ BEGIN
            d.isk1, d.isk2, d.isk3, d.isk4, d.isk5, d.isk6,
            d.netfiyat,
            round(d.netfiyat * d.miktar::numeric, 4),
-           COALESCE((SELECT CASE WHEN EXISTS (SELECT 1 FROM tb_depo dp WHERE dp.depo_kodu = h.depo_kodu)
-                                 THEN sum(b.bakiye) FILTER (WHERE b.depo_kodu = h.depo_kodu)
+           COALESCE((SELECT CASE WHEN EXISTS (SELECT 1 FROM tb_depo dp
+                                              WHERE dp.depo_kodu = COALESCE(d.depo_kodu, h.depo_kodu))
+                                 THEN sum(b.bakiye) FILTER (WHERE b.depo_kodu = COALESCE(d.depo_kodu, h.depo_kodu))
                                  ELSE sum(b.bakiye) END
                      FROM tb_stokbakiye b WHERE b.stok_kodu = d.stok_kodu), 0),
            COALESCE(s.br2_payda, 1),
-           h.depo_kodu,
+           COALESCE(d.depo_kodu, h.depo_kodu),
            d.kdv_orani
       FROM tb_siparisdetay d
       JOIN tb_siparis h ON h.siparis_no = d.siparis_no
