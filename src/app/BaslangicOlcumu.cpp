@@ -2,6 +2,7 @@
 
 #include "KonsolYanitlayici.h"
 #include "session/TfrmGirisEkrani.h"
+#include "shared/TBaseRehberForm.h"
 #include "TfrmListeMain.h"
 
 #include <QCheckBox>
@@ -11,6 +12,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +74,8 @@ bool BaslangicOlcumu::onay(const QString &metin)
 
 int BaslangicOlcumu::modal(QDialog *pencere)
 {
+    if (auto *rehber = qobject_cast<TBaseRehberForm *>(pencere))
+        return rehberdenSec(rehber);
     auto *giris = qobject_cast<TfrmGirisEkrani *>(pencere);
     if (!giris) {
         pencere->reject();
@@ -87,4 +92,21 @@ int BaslangicOlcumu::modal(QDialog *pencere)
     if (giris->isVisible())
         giris->btnHayir->click();
     return giris->result();
+}
+
+int BaslangicOlcumu::rehberdenSec(TBaseRehberForm *rehber)
+{
+    // As a user who lists every customer he reaches and takes the first: "Bul" with the boxes
+    // empty, then "Tamam" on the first row.
+    rehber->show();
+    boyanmasiniBekle(rehber);
+    KonsolYanitlayici::yaz(u"OLCUM rehber-boyandi"_s);
+    rehber->btnBul->click();
+    rehber->grdRehber->viewport()->update();
+    boyanmasiniBekle(rehber->grdRehber->viewport());
+    KonsolYanitlayici::yaz(u"OLCUM rehber-bulundu %1"_s.arg(rehber->model->rowCount()));
+    rehber->btnEvet->click();
+    if (rehber->isVisible())
+        rehber->reject();
+    return rehber->result();
 }

@@ -11,12 +11,16 @@
 #include "ui/BicimDeseni.h"
 #include "ui/BicimRolleri.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +42,18 @@ const QList<Kart> &kartlar()
                                   {u"BAKIYE"_s, u"Bakiye"_s, u",0.00;-,0.00"_s},
                                   {u"GECIKME"_s, u"Vadesi Geçmiş"_s, u",0.00;-,0.00"_s}};
     return k;
+}
+
+// The column of the overdue amount, read for the rows in view only.
+constexpr int GecikmeKolonu = 4;
+
+void hucreDoldur(QStandardItem *h, const QVariant &d, const QString &desen)
+{
+    h->setData(desen.isEmpty() || !d.isValid() ? d : QVariant(BicimDeseni::bicimle(d.toDouble(), desen)),
+               Qt::DisplayRole);
+    h->setData(d, BicimRolleri::HamDeger);
+    if (!desen.isEmpty())
+        h->setData(desen, BicimRolleri::Desen);
 }
 
 } // namespace
@@ -91,13 +107,15 @@ CariSecimPaneli::CariSecimPaneli(TOturum &oturum, QWidget *parent) : QWidget(par
     });
     connect(cvPersons, &QTableView::doubleClicked, this,
             [this](const QModelIndex &i) { cvPersonsDblClick(i.row()); });
+    // Rows come into view by scrolling, by the panel growing and by its first show.
+    connect(cvPersons->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { gecikmeIste(); });
+    cvPersons->viewport()->installEventFilter(this);
 }
 
 CariSecimPaneli::~CariSecimPaneli() = default;
 
 RehberSorgusu CariSecimPaneli::CariListeSorgusu(Filtre filtre, const QString &metin, const SqlDialect &lehce,
-                                                const QStringList &plasiyerKisit, const QString &veritabani,
-                                                int vadeGun)
+                                                const QStringList &plasiyerKisit, const QString &veritabani)
 {
     RehberSorgusu s;
     using namespace SepetDeyimleri;
@@ -115,8 +133,21 @@ RehberSorgusu CariSecimPaneli::CariListeSorgusu(Filtre filtre, const QString &me
     for (const QString &k : plasiyerKisit)
         satirlar.append(k);
     satirlar.append(CariListeSirala.toString());
-    s.degerler.prepend({u"VADE"_s, vadeGun});
     s.metin = satirlar.join(u'\n');
+    return s;
+}
+
+RehberSorgusu CariSecimPaneli::CariGecikmeSorgusu(const QStringList &cariler, int vadeGun)
+{
+    RehberSorgusu s;
+    QStringList yerler;
+    s.degerler.append({u"VADE"_s, vadeGun});
+    for (qsizetype i = 0; i < cariler.size(); ++i) {
+        yerler.append(u":K"_s + QString::number(i));
+        s.degerler.append({u"K"_s + QString::number(i), cariler.at(i)});
+    }
+    s.metin = SepetDeyimleri::CariGecikmeSec.trimmed().toString() + yerler.join(u',') +
+              SepetDeyimleri::CariGecikmeSon.toString();
     return s;
 }
 
@@ -132,26 +163,75 @@ void CariSecimPaneli::CariListeYukle()
     if (!a.SepetRehber_HizliCari)
         return;
     Baglanti &db = m_oturum.modul().dbSirket();
-    const RehberSorgusu s =
-        CariListeSorgusu(m_filtre, edtSepetCari->text(), db.lehce(), m_oturum.kullanici().PlasiyerCariKisit,
-                         a.KDatabase, a.Vade_GecmisGun);
+    const RehberSorgusu s = CariListeSorgusu(m_filtre, edtSepetCari->text(), db.lehce(),
+                                             m_oturum.kullanici().PlasiyerCariKisit, a.KDatabase);
     Sorgu q(db, SepetDeyimleri::CariListe, s.metin);
     s.bagla(q);
     model->removeRows(0, model->rowCount());
     q.ac();
     for (; !q.sonMu(); q.sonraki()) {
         QList<QStandardItem *> satir;
-        for (const Kart &k : kartlar()) {
+        for (qsizetype i = 0; i < kartlar().size(); ++i) {
+            const Kart &k = kartlar().at(i);
             auto *h = new QStandardItem;
-            const QVariant d = q.deger(k.alan);
-            h->setData(k.desen.isEmpty() ? d : QVariant(BicimDeseni::bicimle(d.toDouble(), k.desen)),
-                       Qt::DisplayRole);
-            h->setData(d, BicimRolleri::HamDeger);
-            if (!k.desen.isEmpty())
-                h->setData(k.desen, BicimRolleri::Desen);
+            hucreDoldur(h, i == GecikmeKolonu ? QVariant() : q.deger(k.alan), k.desen);
             satir.append(h);
         }
         model->appendRow(satir);
+    }
+    gecikmeIste();
+}
+
+void CariSecimPaneli::gecikmeIste()
+{
+    if (m_gecikmeIstendi)
+        return;
+    m_gecikmeIstendi = true;
+    QTimer::singleShot(0, this, [this] {
+        m_gecikmeIstendi = false;
+        GecikmeDoldur();
+    });
+}
+
+bool CariSecimPaneli::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == cvPersons->viewport() && (olay->type() == QEvent::Resize || olay->type() == QEvent::Show))
+        gecikmeIste();
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void CariSecimPaneli::GecikmeDoldur()
+{
+    if (model->rowCount() == 0 || !cvPersons->isVisible())
+        return;
+    const int ilk = cvPersons->rowAt(0);
+    if (ilk < 0)
+        return;
+    int son = cvPersons->rowAt(cvPersons->viewport()->height() - 1);
+    if (son < 0)
+        son = model->rowCount() - 1;
+    QStringList cariler;
+    QHash<QString, int> satirlar;
+    for (int r = ilk; r <= son; ++r) {
+        if (model->item(r, GecikmeKolonu)->data(BicimRolleri::HamDeger).isValid())
+            continue;
+        const QString kod = model->item(r, 0)->data(BicimRolleri::HamDeger).toString();
+        cariler.append(kod);
+        satirlar.insert(kod, r);
+    }
+    if (cariler.isEmpty())
+        return;
+    const TProperties &a = m_oturum.ayarlar();
+    Baglanti &db = m_oturum.modul().dbSirket();
+    const RehberSorgusu s = CariGecikmeSorgusu(cariler, a.Vade_GecmisGun);
+    Sorgu q(db, SepetDeyimleri::CariGecikme, s.metin);
+    s.bagla(q);
+    q.ac();
+    const QString &desen = kartlar().at(GecikmeKolonu).desen;
+    for (; !q.sonMu(); q.sonraki()) {
+        const auto r = satirlar.constFind(q.deger(u"CARI_KOD"_s).toString());
+        if (r != satirlar.cend())
+            hucreDoldur(model->item(*r, GecikmeKolonu), q.deger(u"GECIKME"_s), desen);
     }
 }
 

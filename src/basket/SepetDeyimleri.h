@@ -95,12 +95,20 @@ inline constexpr Deyim AyarlarSubesi{qivBasket, "SevkiyatYerleri",
 inline constexpr Deyim AyniCariAdedi{qivBasket, "AyniCariAdedi", uR"SQL(
 SELECT COUNT(*) AS ADET FROM VW_CARI WHERE AYNICARI <> '' AND AYNICARI =:AYNIKOD
 )SQL"};
-// The quick customer panel: the customers with their overdue sum, then the filter's condition,
-// the representative's restriction, the order.
+// The quick customer panel: the customers with their balance, then the filter's condition, the
+// representative's restriction, the order. The overdue sum walks a customer's movements, so it is
+// asked only for the cards shown (CariGecikme).
 inline constexpr Deyim CariListe{qivBasket, "CariListe", {}};
 inline constexpr QStringView CariListeSec = uR"SQL(
-SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) AS GECIKME
+SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE
 FROM VW_CARIBAKIYE WHERE 1=1)SQL";
+// The overdue sums of the cards shown: CariGecikmeSec, one place-holder per customer (":K0",
+// ":K1", ...) joined by commas, CariGecikmeSon.
+inline constexpr Deyim CariGecikme{qivBasket, "CariGecikme", {}};
+inline constexpr QStringView CariGecikmeSec = uR"SQL(
+SELECT CARI_KOD,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) AS GECIKME
+FROM VW_CARIBAKIYE WHERE CARI_KOD IN ()SQL";
+inline constexpr QStringView CariGecikmeSon = u")";
 inline constexpr QStringView CariListeSepette = u"AND CARI_KOD IN (SELECT CARI_KODU FROM TB_SEPET)";
 // CONCAT joins on both servers; the comparison folds letters as the guides do.
 inline constexpr QStringView CariListeMetin =

@@ -144,6 +144,8 @@ private Q_SLOTS:
     void ikinciGirisSahibi();
     void gecikme_data();
     void gecikme();
+    void bakiyeHareketiIzler_data();
+    void bakiyeHareketiIzler();
 
 private:
     std::unique_ptr<TestDatabase> m_tdb;
@@ -509,15 +511,106 @@ void tst_SepetVeritabani::gecikme()
     QFETCH(double, bakiye);
     QFETCH(double, gecikme);
 
-    // The representative's customer panel.
+    // The representative's customer panel: the list with the balance, then the overdue amount of
+    // the cards in view.
     Baglanti b(*m_tdb, surucu, u'P', u"TSTPLS"_s);
+    QSqlQuery liste =
+        b.calistir(u"SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE FROM VW_CARIBAKIYE WHERE 1=1 AND "
+                   "CARI_KOD = :CARI"_s,
+                   {{u"CARI"_s, cari}});
+    QVERIFY(liste.next());
+    QCOMPARE(liste.value(u"BAKIYE"_s).toDouble(), bakiye);
+    liste.finish();
     QSqlQuery q =
-        b.calistir(u"SELECT CARI_KOD,CARI_ISIM,KOSUL_KODU,BAKIYE,dbo.af_YaslandirmaToplami(CARI_KOD,"
-                   "BAKIYE,:VADE,720) as GECIKME from VW_CARIBAKIYE WHERE 1=1 AND CARI_KOD = :CARI"_s,
-                   {{u"VADE"_s, vade}, {u"CARI"_s, cari}});
+        b.calistir(u"SELECT CARI_KOD,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) AS GECIKME "
+                   "FROM VW_CARIBAKIYE WHERE CARI_KOD IN (:K0)"_s,
+                   {{u"VADE"_s, vade}, {u"K0"_s, cari}});
     QVERIFY(q.next());
-    QCOMPARE(q.value(u"BAKIYE"_s).toDouble(), bakiye);
     QCOMPARE(q.value(u"GECIKME"_s).toDouble(), gecikme);
+}
+
+void tst_SepetVeritabani::bakiyeHareketiIzler_data()
+{
+    QTest::addColumn<QString>("surucu");
+    QTest::addColumn<QString>("yazi"); // the ERP's write of movements, as the superuser
+
+    const QString tstsepet = u"SELECT inckeyno FROM tblcahar WHERE cari_kod = 'TSTSEPET'"_s;
+    for (const QString &surucu : {u"QPSQL"_s, u"QODBC"_s}) {
+        const QByteArray s = surucu.toLatin1();
+        QTest::newRow(s + " invoice added")
+            << surucu
+            << u"INSERT INTO tblcahar (cari_kod, tarih, vade_tarihi, borc, alacak) VALUES "
+               "('TSTSEPET', current_date - 45, current_date - 40, 250.55, 0)"_s;
+        QTest::newRow(s + " several customers in one statement")
+            << surucu
+            << u"INSERT INTO tblcahar (cari_kod, tarih, borc, alacak) VALUES ('TSTHEDEF', current_date, 0, "
+               u"0.1), "
+               "('TSTSEPET', current_date - 400, 99.99, 0), ('TSTHEDEF', current_date - 40, 0.2, 0)"_s;
+        QTest::newRow(s + " amount changed")
+            << surucu
+            << u"UPDATE tblcahar SET borc = borc + 125.25 WHERE borc > 0 AND "
+               "inckeyno IN ("_s +
+                   tstsepet + u")"_s;
+        QTest::newRow(s + " moved to another customer")
+            << surucu
+            << u"UPDATE tblcahar SET cari_kod = 'TSTHEDEF' WHERE inckeyno = (SELECT max(inckeyno) FROM ("_s +
+                   tstsepet + u") x)"_s;
+        QTest::newRow(s + " deleted")
+            << surucu << u"DELETE FROM tblcahar WHERE alacak > 0 AND inckeyno IN ("_s + tstsepet + u")"_s;
+        QTest::newRow(s + " all of a customer deleted")
+            << surucu << u"DELETE FROM tblcahar WHERE cari_kod = 'TSTHEDEF'"_s;
+        QTest::newRow(s + " emptied") << surucu << u"TRUNCATE tblcahar"_s;
+    }
+}
+
+// The balance the guides and the customer panel read is kept per customer as movements are
+// written; after any write it equals the sum of the movements, and the panel's overdue amount
+// equals af_YaslandirmaToplami over that sum.
+void tst_SepetVeritabani::bakiyeHareketiIzler()
+{
+    QFETCH(QString, surucu);
+    QFETCH(QString, yazi);
+
+    Baglanti b(*m_tdb, surucu, u'P', u"TSTPLS"_s);
+    const QString okuma =
+        u"SELECT BAKIYE FROM VW_CARIBAKIYE WHERE CARI_KOD = :CARI"_s; // as the guides and the panel read it
+    // The panel's statement for the cards in view.
+    const QString gecikmeOkuma = u"SELECT CARI_KOD,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) AS "
+                                 "GECIKME FROM VW_CARIBAKIYE WHERE CARI_KOD IN (:K0,:K1)"_s;
+    m_tdb->execAdmin(yazi);
+    for (const QString &cari : {u"TSTSEPET"_s, u"TSTHEDEF"_s}) {
+        const QVariantMap c{{u"c"_s, cari}};
+        const double toplam =
+            m_tdb
+                ->adminDeger(
+                    u"SELECT coalesce(sum(borc::numeric) - sum(alacak::numeric), 0)::float8 FROM tblcahar "
+                    "WHERE cari_kod = :c"_s,
+                    c)
+                .toDouble();
+        QCOMPARE(b.deger(okuma, {{u"CARI"_s, cari}}).toDouble(), toplam);
+        const double beklenen =
+            m_tdb
+                ->adminDeger(
+                    u"SELECT dbo.af_yaslandirmatoplami(:c, (SELECT coalesce(sum(borc::numeric) - "
+                    "sum(alacak::numeric), 0)::float8 FROM tblcahar WHERE cari_kod = :c), 30, 720)"_s,
+                    c)
+                .toDouble();
+        QSqlQuery q =
+            b.calistir(gecikmeOkuma, {{u"VADE"_s, 30}, {u"K0"_s, u"TSTSEPET"_s}, {u"K1"_s, u"TSTHEDEF"_s}});
+        bool bulundu = false;
+        while (q.next())
+            if (q.value(u"CARI_KOD"_s).toString() == cari) {
+                QCOMPARE(q.value(u"GECIKME"_s).toDouble(), beklenen);
+                bulundu = true;
+            }
+        QVERIFY2(bulundu, qPrintable(cari));
+    }
+    // Another representative's customer stays out of reach, through the view and the kept table.
+    QCOMPARE(b.deger(u"SELECT count(*) FROM tb_cari_bakiye WHERE cari_kod = 'TSTYABANCI'"_s).toInt(), 0);
+    m_tdb->execAdmin(
+        u"INSERT INTO tblcahar (cari_kod, tarih, borc, alacak) VALUES ('TSTYABANCI', current_date, 10, 0)"_s);
+    QCOMPARE(b.deger(u"SELECT count(*) FROM tb_cari_bakiye WHERE cari_kod = 'TSTYABANCI'"_s).toInt(), 0);
+    QCOMPARE(b.deger(u"SELECT count(*) FROM vw_caribakiye WHERE cari_kod = 'TSTYABANCI'"_s).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SepetVeritabani)

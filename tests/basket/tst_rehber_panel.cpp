@@ -9,11 +9,14 @@
 #include "session/OturumOrtami.h"
 #include "session/TOturum.h"
 #include "support/KayitliYanitlayici.h"
+#include "ui/BicimDeseni.h"
+#include "ui/BicimRolleri.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +130,59 @@ private Q_SLOTS:
         p->ayarlar.SepetRehber_HizliCari = false;
         QTest::mouseClick(panel.btnTumCari, Qt::LeftButton);
         QCOMPARE(kodlar(panel), once);
+    }
+
+    // The overdue amount is read for the cards in view, as af_YaslandirmaToplami gives it over
+    // the customer's balance, also for a movement just written; cards out of view are read when
+    // they are scrolled to.
+    void gecikmeGorunenKartlar()
+    {
+        auto p = giris(u"QPSQL"_s, u"P01"_s, u"pls1"_s);
+        const auto beklenen = [&](const QString &kod) {
+            return m_ortam
+                ->deger(
+                    u"select dbo.af_yaslandirmatoplami('%1', (select coalesce(sum(borc::numeric) - "
+                    "sum(alacak::numeric), 0)::float8 from tblcahar where cari_kod = '%1'), 30, 720)"_s.arg(
+                        kod))
+                .toDouble();
+        };
+        CariSecimPaneli panel(p->oturum);
+        const auto gecikme = [&](int r) { return panel.model->index(r, 4).data(BicimRolleri::HamDeger); };
+        const auto kontrol = [&](int r) {
+            const QString kod = panel.model->index(r, 0).data().toString();
+            QCOMPARE(gecikme(r).toDouble(), beklenen(kod));
+            QCOMPARE(panel.model->index(r, 4).data().toString(),
+                     BicimDeseni::bicimle(beklenen(kod), u",0.00;-,0.00"_s));
+        };
+        panel.resize(420, 200);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+        m_ortam->db().execAdmin(u"INSERT INTO tblcahar (cari_kod, tarih, vade_tarihi, borc, alacak) VALUES "
+                                "('B0001', current_date - 50, current_date - 45, 321.45, 0)"_s);
+        QTest::mouseClick(panel.btnTumCari, Qt::LeftButton);
+        QCOMPARE(panel.model->index(0, 0).data().toString(), u"B0001"_s);
+        QTRY_VERIFY(gecikme(0).isValid());
+        QVERIFY(beklenen(u"B0001"_s) > 321);
+        kontrol(0);
+        const int son = panel.model->rowCount() - 1;
+        QVERIFY(panel.cvPersons->rowAt(panel.cvPersons->viewport()->height() - 1) < son);
+        QVERIFY(!gecikme(son).isValid());
+
+        panel.cvPersons->scrollToBottom();
+        QTRY_VERIFY(gecikme(son).isValid());
+        kontrol(son);
+
+        // An overdue invoice written meanwhile shows with the next refill.
+        const QString sonKod = panel.model->index(son, 0).data().toString();
+        const double once = beklenen(sonKod);
+        m_ortam->db().execAdmin(u"INSERT INTO tblcahar (cari_kod, tarih, vade_tarihi, borc, alacak) VALUES "
+                                "('%1', current_date - 100, current_date - 90, 555, 0)"_s.arg(sonKod));
+        QVERIFY(beklenen(sonKod) > once);
+        QTest::mouseClick(panel.btnTumCari, Qt::LeftButton);
+        panel.cvPersons->scrollToBottom();
+        QTRY_VERIFY(gecikme(son).isValid());
+        kontrol(son);
     }
 
     // A double-click loads the customer, empties the statement and gives the lock warning; the

@@ -264,6 +264,9 @@ private Q_SLOTS:
         satir("başka sepet satırları", "B0001", "SELECT count(*) FROM tb_sepet WHERE cari_kodu = 'B0004'",
               hic);
         satir("başka hareketler", "B0001", "SELECT count(*) FROM tblcahar WHERE cari_kod = 'B0004'", hic);
+        satir("başka bakiye", "B0001", "SELECT count(*) FROM tb_cari_bakiye WHERE cari_kod = 'B0004'", hic);
+        satir("bakiye yazma", "MERKEZ", "UPDATE tb_cari_bakiye SET bakiye = 0", red);
+        satir("bakiye tetikleyicisi", "MERKEZ", "SELECT qiv_guvenlik.tg_cari_bakiye()", red);
         satir("başka kart", "B0001", "SELECT count(*) FROM vw_cari WHERE cari_kod = 'B0004'", hic);
         satir("başka sepet", "B0001", "SELECT * FROM ap_sepet('B0004','H','',1,true)", red);
         satir("başka siparişler", "B0001", "SELECT * FROM ap_siparis('B0004','H')", red);

@@ -1,17 +1,16 @@
 -- The customer and order views of the guides (customer, pending orders, customer orders).
 
--- Customers with their account balance (debits minus credits of tblcahar; positive: the customer
--- owes). BAKIYE_R is the balance rounded to kuruş, as the guide shows it. The columns of vw_cari
--- are all here too, so that a representative's customer restriction may name any of them.
+-- Customers with their account balance (debits minus credits of tblcahar, kept per customer in
+-- tb_cari_bakiye; positive: the customer owes). BAKIYE_R is the balance rounded to kuruş, as the
+-- guide shows it. The columns of vw_cari are all here too, so that a representative's customer
+-- restriction may name any of them.
 CREATE OR REPLACE VIEW vw_caribakiye WITH (security_invoker = true) AS
 SELECT c.cari_kod, c.cari_isim, c.tel1, c.il, c.ilce, c.kosul_kodu, c.plasiyer_kodu,
        coalesce(h.bakiye, 0)::double precision AS bakiye,
        round(coalesce(h.bakiye, 0)::numeric, 2)::double precision AS bakiye_r,
        c.adres1, c.cari_durumu, c.aynicari, c.is_kargolimit
   FROM tb_carisabit c
-  LEFT JOIN (SELECT ch.cari_kod, sum(ch.borc::numeric) - sum(ch.alacak::numeric) AS bakiye
-               FROM tblcahar ch
-              GROUP BY ch.cari_kod) h ON h.cari_kod = c.cari_kod;
+  LEFT JOIN tb_cari_bakiye h ON h.cari_kod = c.cari_kod;
 
 -- Customer orders of the ERP (order lines of kind '6', outgoing), one row per order.
 CREATE OR REPLACE VIEW vw_musteri_siparis WITH (security_invoker = true) AS

@@ -186,6 +186,8 @@ SELECT pg_temp.politika('tb_siparis_temp', k, '(SELECT qiv_guvenlik.merkez())') 
 -- Account movements: the customers the user reaches (balances, overdue amounts).
 SELECT pg_temp.ver('SELECT', 'tblcahar');
 SELECT pg_temp.politika('tblcahar', 'SELECT', pg_temp.carisi('cari_kod'));
+SELECT pg_temp.ver('SELECT', 'tb_cari_bakiye');
+SELECT pg_temp.politika('tb_cari_bakiye', 'SELECT', pg_temp.carisi('cari_kod'));
 
 -- The ERP's documents: read for the customers the user reaches (staff also read the purchase
 -- lines, whose account is a supplier's); written by head office through the ERP layer.
