@@ -7,6 +7,8 @@
 #include "ui/TFormArkaplan.h"
 #include "ui/TfrmPreloader.h"
 
+#include <QScreen>
+
 UygulamaNesneleri::UygulamaNesneleri()
 {
     m_anaPencere = std::make_unique<TfrmListeMain>();
@@ -40,7 +42,10 @@ UygulamaNesneleri::~UygulamaNesneleri()
 
 void UygulamaNesneleri::goster()
 {
-    // Centred for when it is restored from maximised.
+    // No larger than the screen (without a window manager maximising does nothing), centred
+    // for when it is restored from maximised.
+    if (const QScreen *ekran = m_anaPencere->screen())
+        m_anaPencere->resize(m_anaPencere->size().boundedTo(ekran->availableGeometry().size()));
     PencereyiOrtala(m_anaPencere.get());
     m_anaPencere->showMaximized();
 }

@@ -6,6 +6,7 @@
 #include "config/QivHata.h"
 #include "session/TProgramUser.h"
 #include "ui/BicimDeseni.h"
+#include "ui/IzgaraSigdirici.h"
 #include "ui/Mesajlar.h"
 
 #include <QAction>
@@ -124,6 +125,10 @@ SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget 
         m_izgara->setColumnWidth(i, kolonlar[i].genislik);
         m_izgara->setColumnHidden(i, !kolonlar[i].gorunur);
     }
+    // Two-line captions, as the header's height was made for.
+    m_izgara->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    IzgaraSigdirici::kur(m_izgara);
     // Queued: the mark is posted and the model rebuilt after the view has finished the click.
     connect(m_model, &SepetModeli::onayDegistirildi, this, &SepetSayfasi::onayYaz, Qt::QueuedConnection);
     connect(m_izgara, &QTableView::doubleClicked, this, &SepetSayfasi::ciftTiklandi);

@@ -4,6 +4,7 @@
 #include "shared/SonucHucreCizici.h"
 #include "shared/SonucModeli.h"
 #include "ui/ExcelAktarici.h"
+#include "ui/IzgaraSigdirici.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -57,6 +58,7 @@ SonucIzgarasi::SonucIzgarasi(QWidget *ebeveyn, const TProperties *ayarlar)
         setColumnWidth(i, k.genislik);
         setColumnHidden(i, !k.gorunur);
     }
+    IzgaraSigdirici::kur(this);
     satirYuksekligiAyarla();
     connect(this, &QAbstractItemView::doubleClicked, this, &SonucIzgarasi::grdAramaViewCellDblClick);
     menuKur();
