@@ -115,6 +115,8 @@ SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget 
     m_izgara->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_izgara->setSelectionMode(QAbstractItemView::SingleSelection);
     m_izgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A price never breaks over two lines; a long name elides and shows whole as the hint.
+    m_izgara->setWordWrap(false);
     m_izgara->horizontalHeader()->setSectionsMovable(false);
     m_izgara->horizontalHeader()->setMinimumHeight(35);
     m_izgara->horizontalHeader()->setFixedHeight(35);

@@ -217,6 +217,8 @@ void TfrmSiparisDetay::arayuzKur()
     grdKalem->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdKalem->setSelectionMode(QAbstractItemView::SingleSelection);
     grdKalem->setSortingEnabled(false);
+    // A price never breaks over two lines.
+    grdKalem->setWordWrap(false);
     IzgaraSigdirici::kur(grdKalem);
     grdKalem->setContextMenuPolicy(Qt::ActionsContextMenu);
     mnSatirSil = new QAction(u"Satir Sil"_s, grdKalem);

@@ -107,7 +107,8 @@ int IzgaraSigdirici::baslikGenisligi(const QTableView *izgara, int kolon)
     opt.text = metin;
     opt.textAlignment = hiza;
     const QRect alan = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
-    const int kenar = opt.rect.width() - alan.width();
+    // The label's margins and the section's border lines.
+    const int kenar = opt.rect.width() - alan.width() + 2;
     const QSize tek = fm.boundingRect(QRect(0, 0, 10'000, 10'000), 0, metin).size();
     if (!(hiza & Qt::TextWordWrap))
         return tek.width() + kenar;
@@ -139,7 +140,8 @@ int IzgaraSigdirici::degerGenisligi(const QTableView *izgara, const QModelIndex 
     opt.textElideMode = izgara->textElideMode();
     const int simge = izgara->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, izgara);
     opt.decorationSize = izgara->iconSize().isValid() ? izgara->iconSize() : QSize(simge, simge);
-    return cizici->sizeHint(opt, hucre).width();
+    // A table draws its grid line inside the cell.
+    return cizici->sizeHint(opt, hucre).width() + (izgara->showGrid() ? 1 : 0);
 }
 
 void IzgaraSigdirici::genislet(int kolon, int gereken)

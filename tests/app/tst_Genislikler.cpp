@@ -111,7 +111,8 @@ QString degerTasmasi(QTableView *v, int k)
                                  : QSize(v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v),
                                          v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v));
         // Measured on one line: a wrapped value is no better than a cut one.
-        const int gereken = cizici->sizeHint(opt, hucre).width();
+        // The grid line is drawn inside the cell.
+        const int gereken = cizici->sizeHint(opt, hucre).width() + (v->showGrid() ? 1 : 0);
         if (gereken > enGereken) {
             enGereken = gereken;
             en = metin;
@@ -126,6 +127,20 @@ QStringList tasmalar(QTableView *v)
 {
     QStringList l;
     const QAbstractItemModel *m = v->model();
+    // In the grids of prices and amounts a figure never breaks over two lines, whatever width
+    // the user gives its column (the customer list of the basket page wraps its names on purpose).
+    static const QStringList fiyatIzgaralari{u"grdAramaView"_s,         u"grdSepetView"_s,
+                                             u"grdBekleyenSiparis"_s,   u"grdBekleyenSiparisDetay"_s,
+                                             u"grdOnaylanmisSiparis"_s, u"grdOnaylanmisSiparisDetay"_s,
+                                             u"grdSiparisOnay"_s,       u"grdKalem"_s};
+    if (v->wordWrap() && fiyatIzgaralari.contains(v->objectName()))
+        for (int r = 0; r < qMin(m->rowCount(), 300) && l.isEmpty(); ++r)
+            for (int k = 0; k < m->columnCount(); ++k)
+                if (!v->isColumnHidden(k) && !m->index(r, k).data().toString().isEmpty() &&
+                    IzgaraSigdirici::bicimliDeger(m->index(r, k))) {
+                    l << u"%1: wraps its figures"_s.arg(v->objectName());
+                    break;
+                }
     for (int k = 0; k < m->columnCount(); ++k) {
         if (v->isColumnHidden(k) || v->columnWidth(k) <= 0)
             continue;
