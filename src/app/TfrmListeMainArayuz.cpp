@@ -3,6 +3,7 @@
 
 #include "session/TAktiflikSaati.h"
 #include "TfrmListeMain.h"
+#include "ui/SarmaDuzeni.h"
 #include "ui/TQivPanel.h"
 
 #include <QBoxLayout>
@@ -50,6 +51,10 @@ QToolButton *dugme(QWidget *cubuk, const QString &ad, const QString &baslik, con
     b->setToolTip(ipucu.isEmpty() ? baslik : ipucu);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    if (auto *sarma = dynamic_cast<SarmaDuzeni *>(cubuk->layout())) {
+        sarma->addWidget(b);
+        return b;
+    }
     auto *duzen = static_cast<QBoxLayout *>(cubuk->layout());
     // Before a closing stretch, if the strip has one.
     const int son = duzen->count();
@@ -188,9 +193,13 @@ QWidget *TfrmListeMain::ustBolumKur()
     duzen->setContentsMargins(2, 2, 2, 2);
     duzen->setSpacing(4);
 
-    tbrMain = aracCubugu(u"tbrMain"_s, ust);
-    // The area buttons keep to the left; the rest of the strip stays empty.
-    static_cast<QBoxLayout *>(tbrMain->layout())->addStretch(1);
+    // The area buttons keep to the left; where the window is too narrow for all of them (a
+    // head-office session on a 1366-pixel screen) they go on in a second row.
+    tbrMain = new QFrame(ust);
+    tbrMain->setObjectName(u"tbrMain"_s);
+    tbrMain->setAttribute(Qt::WA_StyledBackground, true);
+    auto *sarma = new SarmaDuzeni(tbrMain);
+    sarma->setContentsMargins(3, 3, 3, 3);
     m_alanDugmeleri = new QButtonGroup(this);
     m_alanDugmeleri->setExclusive(true);
     btnArama = alanDugmesi(u"btnArama"_s, u"Arama"_s, tabArama);

@@ -10,6 +10,7 @@
 #include "ui/TfrmPreloader.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QThread>
 
 UygulamaNesneleri::UygulamaNesneleri()
@@ -56,7 +57,10 @@ UygulamaNesneleri::~UygulamaNesneleri()
 
 void UygulamaNesneleri::goster()
 {
-    // Centred for when it is restored from maximised.
+    // No larger than the screen (without a window manager maximising does nothing), centred
+    // for when it is restored from maximised.
+    if (const QScreen *ekran = m_anaPencere->screen())
+        m_anaPencere->resize(m_anaPencere->size().boundedTo(ekran->availableGeometry().size()));
     PencereyiOrtala(m_anaPencere.get());
     m_anaPencere->showMaximized();
 }

@@ -12,6 +12,7 @@
 #include "TekOrnek.h"
 #include "TfrmListeMain.h"
 #include "ui/Mesajlar.h"
+#include "ui/UygulamaYazisi.h"
 #include "UygulamaNesneleri.h"
 
 #include <memory>
@@ -37,6 +38,8 @@ int main(int argc, char **argv)
     TUygulama uygulama(argc, argv);
     QCoreApplication::setApplicationName(u"qivb2b"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(QIV_VERSION_TEXT));
+    // Before the first window: the windows' widths were laid out for this font.
+    UygulamaYazisi::kur();
 
     QCommandLineParser p;
     p.setApplicationDescription(u"QIV B2B sipariş programı"_s);

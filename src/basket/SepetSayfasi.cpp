@@ -8,6 +8,7 @@
 #include "session/TProgramUser.h"
 #include "shared/TRehber.h"
 #include "ui/BicimDeseni.h"
+#include "ui/IzgaraSigdirici.h"
 #include "ui/Mesajlar.h"
 
 #include <optional>
@@ -119,6 +120,8 @@ SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget 
     m_izgara->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_izgara->setSelectionMode(QAbstractItemView::SingleSelection);
     m_izgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A price never breaks over two lines; a long name elides and shows whole as the hint.
+    m_izgara->setWordWrap(false);
     m_izgara->horizontalHeader()->setSectionsMovable(false);
     m_izgara->horizontalHeader()->setMinimumHeight(35);
     m_izgara->horizontalHeader()->setFixedHeight(35);
@@ -129,6 +132,10 @@ SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget 
         m_izgara->setColumnWidth(i, kolonlar[i].genislik);
         m_izgara->setColumnHidden(i, !kolonlar[i].gorunur);
     }
+    // Two-line captions, as the header's height was made for.
+    m_izgara->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    IzgaraSigdirici::kur(m_izgara);
     // Queued: the mark is posted and the model rebuilt after the view has finished the click.
     connect(m_model, &SepetModeli::onayDegistirildi, this, &SepetSayfasi::onayYaz, Qt::QueuedConnection);
     connect(m_izgara, &QTableView::doubleClicked, this, &SepetSayfasi::ciftTiklandi);

@@ -7,6 +7,7 @@
 #include "orders/TfrmSiparisKilit.h"
 #include "session/TProgramUser.h"
 #include "ui/BicimDeseni.h"
+#include "ui/IzgaraSigdirici.h"
 #include "ui/Mesajlar.h"
 
 #include <QAction>
@@ -81,6 +82,7 @@ SiparisOnaySayfasi::SiparisOnaySayfasi(Baglanti &baglanti, TProgramUser &kullani
         Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     grdSiparisOnay->verticalHeader()->setVisible(false);
     grdSiparisOnay->setColumnHidden(SiparisOnayModeli::Sebep, true);
+    IzgaraSigdirici::kur(grdSiparisOnay);
     grdSiparisOnay->setContextMenuPolicy(Qt::ActionsContextMenu);
     HataGster1 = new QAction(u"Hata  Göster"_s, grdSiparisOnay);
     HataGster1->setObjectName(u"HataGster1"_s);

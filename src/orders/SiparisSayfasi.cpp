@@ -5,6 +5,7 @@
 #include "orders/SiparisToSepet.h"
 #include "session/TOturum.h"
 #include "session/TProgramUser.h"
+#include "ui/IzgaraSigdirici.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -100,6 +101,7 @@ QWidget *SiparisSayfasi::sekmeKur(int sekme, const QString &ad, const QString &o
         v->verticalHeader()->hide();
         for (int i = 0; i < k.size(); ++i)
             v->setColumnWidth(i, k[i].genislik);
+        IzgaraSigdirici::kur(v);
         return v;
     };
     t.siparisIzgara = izgara(on, t.suzgecModel, t.siparisModel->kolonlar());

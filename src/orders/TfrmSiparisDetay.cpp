@@ -10,6 +10,7 @@
 #include "ui/BicimDeseni.h"
 #include "ui/BicimRolleri.h"
 #include "ui/GorunumYukle.h"
+#include "ui/IzgaraSigdirici.h"
 #include "ui/Mesajlar.h"
 
 #include <memory>
@@ -216,6 +217,9 @@ void TfrmSiparisDetay::arayuzKur()
     grdKalem->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdKalem->setSelectionMode(QAbstractItemView::SingleSelection);
     grdKalem->setSortingEnabled(false);
+    // A price never breaks over two lines.
+    grdKalem->setWordWrap(false);
+    IzgaraSigdirici::kur(grdKalem);
     grdKalem->setContextMenuPolicy(Qt::ActionsContextMenu);
     mnSatirSil = new QAction(u"Satir Sil"_s, grdKalem);
     mnSatirSil->setObjectName(u"mnSatirSil"_s);

@@ -4,6 +4,7 @@
 #include "shared/SonucHucreCizici.h"
 #include "shared/SonucModeli.h"
 #include "ui/ExcelAktarici.h"
+#include "ui/IzgaraSigdirici.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -60,6 +61,7 @@ SonucIzgarasi::SonucIzgarasi(QWidget *ebeveyn, const TProperties *ayarlar)
     // The picture column takes the focus only while the grid has it: a search puts the first row's
     // focus on the first column with a value to read.
     m_model->setKolonOdaklanabilir(kResim, false);
+    IzgaraSigdirici::kur(this);
     satirYuksekligiAyarla();
     connect(this, &QAbstractItemView::doubleClicked, this, &SonucIzgarasi::grdAramaViewCellDblClick);
     menuKur();

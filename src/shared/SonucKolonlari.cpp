@@ -88,9 +88,15 @@ QList<SonucKolonu> SonucKolonlari::varsayilan(const TProperties *a)
     k << ortali(kolon(u"grdAramaViewMinSipAdet"_s, u"MİN. SİP. ADET"_s, u"br1_payda"_s, 60, Sayi, kAdet));
     k << ortali(kolon(u"grdAramaViewKoliAdet"_s, u"KOLİ ADET"_s, u"br2_payda"_s, 40, Sayi, kAdet));
     const QString durumAlanlari[] = {u"stok_durum"_s, u"stok_durum1"_s, u"stok_durum2"_s, QString()};
-    for (int i = 0; i < 4; ++i)
-        k << kolon(u"grdAramaViewStokDurumu"_s + (i ? QString::number(i) : QString()), durum[i],
-                   durumAlanlari[i], 50, HucreTuru::StokDurumu);
+    // The status and the quantity columns of a warehouse share its caption; the header hints
+    // tell them and the warehouses apart.
+    const QString depolar[] = {u"Ana depodaki"_s, u"2. depodaki"_s, u"3. depodaki"_s, u"4. depodaki"_s};
+    for (int i = 0; i < 4; ++i) {
+        SonucKolonu d = kolon(u"grdAramaViewStokDurumu"_s + (i ? QString::number(i) : QString()), durum[i],
+                              durumAlanlari[i], 50, HucreTuru::StokDurumu);
+        d.baslikIpucu = depolar[i] + u" stok durumu"_s;
+        k << d;
+    }
     SonucKolonu fabrika =
         kolon(u"grdAramaViewFabrikaStok"_s, u"Fabrika Stok"_s, u"TSTOKDURUM"_s, 50, HucreTuru::FabrikaStok);
     fabrika.hizalama = Qt::AlignRight;
@@ -102,6 +108,7 @@ QList<SonucKolonu> SonucKolonlari::varsayilan(const TProperties *a)
         SonucKolonu b =
             ortali(kolon(u"grdAramaViewBakiye"_s + ek, durum[i], u"stok_bakiye"_s + ek, 50, Sayi, kAdet));
         b.bakiyeRengi = true;
+        b.baslikIpucu = depolar[i] + u" stok miktarı"_s;
         k << b;
     }
     k << kolon(u"grdAramaViewKampanya"_s, u"KMP"_s, u"KAMPANYA"_s, 40, HucreTuru::Kampanya);

@@ -2,20 +2,26 @@
 
 #include "AnaPencere.h"
 #include "IletiResimleri.h"
+#include "SarilanEtiket.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+const QSize kTasarim(326, 220);
+}
 
 TfrmSorgu::TfrmSorgu(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"frmSorgu"_s);
     setWindowTitle(u"Onay"_s);
-    setFixedSize(326, 220);
+    setFixedSize(kTasarim);
 
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(2, 2, 2, 8);
@@ -28,13 +34,13 @@ TfrmSorgu::TfrmSorgu(QWidget *parent)
     imgSorgu->setFixedWidth(72);
     ust->addWidget(imgSorgu);
 
-    lblMesaj = new QLabel(this);
+    auto *etiket = new SarilanEtiket;
+    lblMesaj = etiket;
     lblMesaj->setObjectName(u"lblMesaj"_s);
-    lblMesaj->setTextFormat(Qt::PlainText);
     lblMesaj->setAlignment(Qt::AlignCenter);
-    lblMesaj->setWordWrap(true);
     lblMesaj->setContentsMargins(6, 6, 6, 6);
-    ust->addWidget(lblMesaj, 1);
+    m_metinAlani = etiket->kaydirmaliKur(this);
+    ust->addWidget(m_metinAlani, 1);
     dis->addLayout(ust, 1);
 
     auto *tuslar = new QHBoxLayout;
@@ -56,6 +62,8 @@ TfrmSorgu::TfrmSorgu(QWidget *parent)
 void TfrmSorgu::setMesaj(const QString &metin)
 {
     lblMesaj->setText(metin);
+    // A long question makes the window taller rather than being cut.
+    SarilanEtiket::pencereyiUzat(this, m_metinAlani, kTasarim);
 }
 
 QString TfrmSorgu::mesaj() const

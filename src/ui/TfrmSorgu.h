@@ -4,9 +4,11 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // The modal yes/no window behind OnaySor (caption "Onay"). "Evet" accepts; "Hayır" and every
-// other way of closing it reject.
+// other way of closing it reject. A long question wraps, inside words too, and makes the window
+// taller.
 class TfrmSorgu : public QDialog
 {
     Q_OBJECT
@@ -24,4 +26,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *olay) override;
+
+private:
+    QScrollArea *m_metinAlani;
 };

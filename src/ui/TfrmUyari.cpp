@@ -2,6 +2,7 @@
 
 #include "AnaPencere.h"
 #include "IletiResimleri.h"
+#include "SarilanEtiket.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kenarGenisligi = 2;
+const QSize kTasarim(360, 257);
 
 QLabel *resimEtiketi(QWidget *ebeveyn, const QString &ad, const QPixmap &resim)
 {
@@ -33,7 +36,7 @@ TfrmUyari::TfrmUyari(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"frmUyari"_s);
-    setFixedSize(360, 257);
+    setFixedSize(kTasarim);
 
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(kenarGenisligi, kenarGenisligi, kenarGenisligi, kenarGenisligi);
@@ -54,13 +57,13 @@ TfrmUyari::TfrmUyari(QWidget *parent)
     resimler->addWidget(imgUyari, 0, 0);
     ust->addWidget(solSutun);
 
-    lblMesaj = new QLabel(this);
+    auto *etiket = new SarilanEtiket;
+    lblMesaj = etiket;
     lblMesaj->setObjectName(u"lblMesaj"_s);
-    lblMesaj->setTextFormat(Qt::PlainText);
     lblMesaj->setAlignment(Qt::AlignCenter);
-    lblMesaj->setWordWrap(true);
     lblMesaj->setContentsMargins(6, 6, 6, 6);
-    ust->addWidget(lblMesaj, 1);
+    m_metinAlani = etiket->kaydirmaliKur(this);
+    ust->addWidget(m_metinAlani, 1);
     dis->addLayout(ust, 1);
 
     auto *alt = new QWidget(this);
@@ -94,6 +97,8 @@ TfrmUyari::TfrmUyari(QWidget *parent)
 void TfrmUyari::setMesaj(const QString &metin)
 {
     lblMesaj->setText(metin);
+    // A long text makes the window taller rather than being cut.
+    SarilanEtiket::pencereyiUzat(this, m_metinAlani, kTasarim);
 }
 
 QString TfrmUyari::mesaj() const

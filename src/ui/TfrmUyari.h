@@ -4,9 +4,11 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // The modal message window behind UyariGoster: a picture for the kind of message, the text,
-// "Tamam", and a small button that copies the text to the clipboard.
+// "Tamam", and a small button that copies the text to the clipboard. A text longer than the
+// window has room for wraps, inside words too, and makes the window taller.
 class TfrmUyari : public QDialog
 {
     Q_OBJECT
@@ -32,4 +34,7 @@ protected:
 
 private Q_SLOTS:
     void btnCopyClick();
+
+private:
+    QScrollArea *m_metinAlani;
 };

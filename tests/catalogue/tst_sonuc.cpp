@@ -577,7 +577,22 @@ private Q_SLOTS:
                 ->headerData(p.model()->kolonSirasi(u"grdAramaViewmuadil"_s), Qt::Horizontal, Qt::ToolTipRole)
                 .toString(),
             u"Muadillerin gelmesi için çif tıklayınız.."_s);
-        QVERIFY(!p.model()->headerData(k, Qt::Horizontal, Qt::ToolTipRole).isValid());
+        QVERIFY(!p.model()
+                     ->headerData(p.model()->kolonSirasi(u"grdAramaViewstokkodu"_s), Qt::Horizontal,
+                                  Qt::ToolTipRole)
+                     .isValid());
+        // The status and the quantity column of a warehouse share its caption; their hints tell
+        // them and the warehouses apart.
+        const auto ipucu = [&p](const QString &ad) {
+            return p.model()
+                ->headerData(p.model()->kolonSirasi(ad), Qt::Horizontal, Qt::ToolTipRole)
+                .toString();
+        };
+        QCOMPARE(p.model()->headerData(p.model()->kolonSirasi(u"grdAramaViewStokDurumu"_s), Qt::Horizontal),
+                 p.model()->headerData(p.model()->kolonSirasi(u"grdAramaViewBakiye"_s), Qt::Horizontal));
+        QCOMPARE(ipucu(u"grdAramaViewStokDurumu"_s), u"Ana depodaki stok durumu"_s);
+        QCOMPARE(ipucu(u"grdAramaViewBakiye"_s), u"Ana depodaki stok miktarı"_s);
+        QCOMPARE(ipucu(u"grdAramaViewBakiye1"_s), u"2. depodaki stok miktarı"_s);
 
         QStringList gorunenler;
         for (QAction *a : p.izgara->pmArama->actions())

@@ -15,6 +15,10 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -118,6 +122,74 @@ private Q_SLOTS:
         QVERIFY(pencere.btnCopy->geometry().top() <= 2);
         QTest::mouseClick(pencere.btnCopy, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"Hata : Bağlantı koptu; İşlem yapılamadı"_s);
+    }
+
+    // A long text is wrapped, inside a word wider than the window too (a search text without
+    // blanks in "... aramalı  ürün bulunamadı.."), and a text taller than the window makes it
+    // taller, up to four fifths of the screen, beyond which it scrolls; nothing is cut.
+    void uzunMetinSarilir_data()
+    {
+        QTest::addColumn<bool>("soru");
+        QTest::addColumn<QString>("metin");
+        const QString kelime = u"FRENBALATASIDİSKİ"_s.repeated(11);
+        const QString bulunamadi = u"  "_s + kelime + u" aramalı  ürün bulunamadı.. "_s;
+        const QString cumle = u"Sipariş gönderilemedi: bağlantı koptu, daha sonra tekrar deneyiniz. "_s;
+        for (bool soru : {false, true}) {
+            const QString tur = soru ? u"soru, "_s : u"ileti, "_s;
+            QTest::newRow(qPrintable(tur + u"uzun kelime"_s)) << soru << bulunamadi;
+            QTest::newRow(qPrintable(tur + u"uzun metin"_s)) << soru << cumle.repeated(12);
+            QTest::newRow(qPrintable(tur + u"ekrandan uzun"_s)) << soru << cumle.repeated(200);
+            QTest::newRow(qPrintable(tur + u"satırlar"_s)) << soru << QStringList(24, cumle).join(u'\n');
+        }
+    }
+    void uzunMetinSarilir()
+    {
+        QFETCH(bool, soru);
+        QFETCH(QString, metin);
+        TfrmUyari uyari;
+        TfrmSorgu sorgu;
+        QDialog *p = soru ? static_cast<QDialog *>(&sorgu) : &uyari;
+        const QSize tasarim = p->size();
+        if (soru)
+            sorgu.setMesaj(metin);
+        else
+            uyari.setMesaj(metin);
+        p->show();
+        QCoreApplication::processEvents();
+        auto *etiket = p->findChild<QLabel *>(u"lblMesaj"_s);
+        QCOMPARE(etiket->text(), metin);
+        auto *alan = p->findChild<QScrollArea *>();
+        QVERIFY(alan);
+        QCOMPARE(p->width(), tasarim.width());
+        QVERIFY(p->height() >= tasarim.height());
+
+        // Every piece of the text on a line of its own where it does not fit: at least as many
+        // lines as the widest word needs.
+        const QFontMetrics fm(etiket->font());
+        const int genislik = etiket->contentsRect().width();
+        int enGenis = 0;
+        for (const QString &k : metin.split(QRegularExpression(u"\\s+"_s)))
+            enGenis = qMax(enGenis, fm.horizontalAdvance(k));
+        const int satir = (enGenis + genislik - 1) / genislik;
+        QVERIFY2(etiket->heightForWidth(etiket->width()) >= satir * fm.lineSpacing(),
+                 qPrintable(u"%1 lines needed"_s.arg(satir)));
+
+        // All of it is in view, or the window has reached its bound and scrolls.
+        const int gereken = etiket->heightForWidth(alan->viewport()->width());
+        const int enFazla = p->screen()->availableGeometry().height() * 4 / 5;
+        if (gereken > alan->viewport()->height()) {
+            QCOMPARE(p->height(), enFazla);
+            QVERIFY(alan->verticalScrollBar()->isVisible());
+            QVERIFY(alan->verticalScrollBar()->maximum() > 0);
+        } else {
+            QVERIFY(p->height() <= enFazla || p->height() == tasarim.height());
+        }
+        // A short text leaves the window at its design size.
+        if (soru)
+            sorgu.setMesaj(u"Kayıt Silinecek eminmisiniz"_s);
+        else
+            uyari.setMesaj(u"Program zaten çalışıyor"_s);
+        QCOMPARE(p->size(), tasarim);
     }
 
     void onaySor_data()
