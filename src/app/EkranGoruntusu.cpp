@@ -42,6 +42,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The screen the pictures are drawn for (EkranGoruntusu::Secenekler::ekran).
+QSize g_ekran{1540, 845};
+
+// A window's design size, no larger than the screen.
+QSize ekranaSigan(int genislik, int yukseklik)
+{
+    return QSize(genislik, yukseklik).boundedTo(g_ekran);
+}
+
 void olaylariIsle()
 {
     for (int i = 0; i < 5; ++i)
@@ -166,14 +175,14 @@ bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, cons
     SiparisOnaySayfasi onay(db, oturum.kullanici());
     onay.setMonitorOnde([] { return true; });
     onay.setProgramAktif([] { return true; });
-    onay.resize(1500, 520);
+    onay.resize(ekranaSigan(1500, 520));
     onay.RefreshApprovalMonitor();
     tamam &= kaydet(&onay, klasor, u"siparis-onay"_s);
     onay.hide();
 
     TfrmSiparisDetay detay(oturum, 1001, ana);
     detay.setWindowState(Qt::WindowNoState);
-    detay.resize(1500, 840);
+    detay.resize(ekranaSigan(1500, 840));
     tamam &= kaydet(&detay, klasor, u"siparis-detay"_s);
     detay.hide();
 
@@ -184,14 +193,14 @@ bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, cons
     // The ERP's open orders of the first demo customer: merging into a waybill, and closing.
     TfrmIrsaliye irsaliye(IrsaliyeOlusturma::OturumOrtami(oturum), ana);
     irsaliye.Hazirla(u"B0001"_s, false);
-    irsaliye.resize(1400, 700);
+    irsaliye.resize(ekranaSigan(1400, 700));
     tamam &= kaydet(&irsaliye, klasor, u"irsaliye"_s);
     irsaliye.hide();
 
     TfrmSiparisKapama kapama(SiparisKapama::OturumOrtami(oturum), TfrmSiparisKapama::Tur::Siparis, ana);
     kapama.edtCariKodu->setText(u"B0001"_s);
     kapama.btnStoklariGetirClick();
-    kapama.resize(1400, 650);
+    kapama.resize(ekranaSigan(1400, 650));
     tamam &= kaydet(&kapama, klasor, u"siparis-kapama"_s);
     kapama.hide();
     return tamam;
@@ -216,8 +225,8 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
         TfrmListeMain *ana = nesneler.anaPencere();
         bool bitti = false;
         QObject::connect(ana, &TfrmListeMain::baslangicBitti, ana, [&bitti] { bitti = true; });
-        // The design size, not the offscreen screen's.
-        ana->resize(1540, 845);
+        // Maximised on the chosen screen, not on the offscreen platform's.
+        ana->resize(g_ekran);
         ana->show();
         const QDeadlineTimer sure(120'000);
         while (!bitti && ana->isVisible() && !sure.hasExpired())
@@ -261,6 +270,7 @@ int EkranGoruntusu::calistir(const Secenekler &s)
         KonsolYanitlayici::yaz(u"klasör oluşturulamadı: "_s + s.klasor);
         return 1;
     }
+    g_ekran = s.ekran;
     bool tamam = true;
     // Each main window closes when drawn; the run goes on with the next one.
     QApplication::setQuitOnLastWindowClosed(false);

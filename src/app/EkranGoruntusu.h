@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 // qivb2b --ekran-goruntusu DIR: draws the program's windows with the demo database into PNG
@@ -20,6 +21,9 @@ public:
         QString musteriGirisi;
         QString plasiyerGirisi;
         QString merkezGirisi;
+        // The screen the windows are drawn for: the main window fills it (maximised), a larger
+        // window is cut to it.
+        QSize ekran{1540, 845};
     };
 
     // Exit status: 0 when every requested picture was written.

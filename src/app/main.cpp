@@ -49,6 +49,8 @@ int main(int argc, char **argv)
                  u"Pencereleri demo veritabanıyla KLASÖR içine PNG olarak çizer (offscreen platformunda)."_s,
                  u"KLASÖR"_s});
     p.addOption(
+        {u"ekran-boyutu"_s, u"Ekran görüntülerinin ekranı, GENİŞLİKxYÜKSEKLİK (1540x845)."_s, u"GxY"_s});
+    p.addOption(
         {u"musteri-kurulumu"_s, u"Ekran görüntüleri için müşteri kurulumunun klasörü."_s, u"KLASÖR"_s});
     p.addOption(
         {u"plasiyer-kurulumu"_s, u"Ekran görüntüleri için plasiyer kurulumunun klasörü."_s, u"KLASÖR"_s});
@@ -70,6 +72,17 @@ int main(int argc, char **argv)
         s.musteriGirisi = p.value(u"musteri-girisi"_s);
         s.plasiyerGirisi = p.value(u"plasiyer-girisi"_s);
         s.merkezGirisi = p.value(u"merkez-girisi"_s);
+        if (p.isSet(u"ekran-boyutu"_s)) {
+            const QStringList olcu = p.value(u"ekran-boyutu"_s).split(u'x');
+            bool g = false;
+            bool y = false;
+            const QSize ekran = olcu.size() == 2 ? QSize(olcu[0].toInt(&g), olcu[1].toInt(&y)) : QSize();
+            if (!g || !y || ekran.width() < 640 || ekran.height() < 480) {
+                KonsolYanitlayici::yaz(u"--ekran-boyutu GENİŞLİKxYÜKSEKLİK olmalı (en az 640x480)"_s);
+                return 2;
+            }
+            s.ekran = ekran;
+        }
         return EkranGoruntusu::calistir(s);
     }
 
