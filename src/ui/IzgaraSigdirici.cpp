@@ -1,5 +1,6 @@
 #include "IzgaraSigdirici.h"
 
+#include "BicimDeseni.h"
 #include "BicimRolleri.h"
 
 #include <QAbstractItemDelegate>
@@ -14,22 +15,12 @@ namespace {
 // The rows a refresh measures: enough for the figures of a page, cheap on a search of 10,000.
 constexpr int kOlculenSatir = 500;
 
+// A number, a date or a time: what a cell shows formatted on one line.
 bool sayiTuru(const QVariant &v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::QDate:
-    case QMetaType::QTime:
-    case QMetaType::QDateTime:
-        return true;
-    default:
-        return false;
-    }
+    const int tur = v.typeId();
+    return BicimDeseni::sayiMi(v) || tur == QMetaType::QDate || tur == QMetaType::QTime ||
+           tur == QMetaType::QDateTime;
 }
 
 } // namespace
