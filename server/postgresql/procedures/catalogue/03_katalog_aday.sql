@@ -52,11 +52,19 @@ BEGIN
 END
 $$;
 
--- The stock codes that meet the criteria of ap_liste, at most tb_katalog_ayar.arama_siniri of them.
---   metin        every word must occur in the product's code, name, manufacturer code, previous
---                code or one of its OEM numbers (contains-match, folded; codes also without
---                punctuation). Words shorter than three letters only narrow the longer words'
---                matches; a text of short words only matches codes that begin with its first word.
+-- The stock codes that meet the criteria of ap_liste, at most tb_katalog_ayar.arama_siniri of them,
+-- the most relevant ones kept.
+--   metin        found in three steps, each cut at the limit, kept in this order:
+--                1. products one of whose codes (stock, manufacturer, previous, OEM) is the text,
+--                   compared in the plain form (folded, without blanks and punctuation: "0 986
+--                   61", "098661" and "0-986-61" are the same code);
+--                2. products with a code that begins with the text (plain form, 3 characters or
+--                   more);
+--                3. products in whose code, name, manufacturer code, previous code, OEM numbers,
+--                   brand or vehicle makes and models every word occurs (contains-match, folded;
+--                   codes also without punctuation). Words shorter than three letters only narrow
+--                   the longer words' matches; a text of short words only matches codes that
+--                   begin with its first word.
 --                At most 200 characters (below).
 --   marka        the supplier brand, exactly.
 --   anagrup      a main-category pattern ("FRN%"); text without "%" (variants that send a typed
@@ -97,6 +105,10 @@ DECLARE
     siniri integer;
     sorgu text;
     sonuc text[];
+    kelime_kosullari text[] := '{}';
+    metin_sade text := dbo.af_kodsade(btrim(coalesce(metin, '')));
+    sinir text := '';
+    filtre text;
 BEGIN
     IF length(metin) > metin_siniri THEN
         RAISE EXCEPTION 'Arama metni çok uzun: en çok % karakter olabilir (% karakter yazıldı).',
@@ -113,19 +125,19 @@ BEGIN
     FOREACH kelime IN ARRAY kelimeler LOOP
         sade := dbo.af_kodsade(kelime);
         IF length(kelime) >= 3 THEN
-            kosul := format('s.arama_metni LIKE %L', '%' || dbo.af_likekacis(kelime) || '%');
+            kosul := format('k.arama_metni LIKE %L', '%' || dbo.af_likekacis(kelime) || '%');
             IF sade <> kelime AND length(sade) >= 3 THEN
-                kosul := format('(%s OR s.arama_metni LIKE %L)', kosul, '%' || dbo.af_likekacis(sade) || '%');
+                kosul := format('(%s OR k.arama_metni LIKE %L)', kosul, '%' || dbo.af_likekacis(sade) || '%');
             END IF;
         ELSIF uzun_var OR NOT ilk THEN
             -- Too short for the trigram index: a plain filter on the rows the other words found.
-            kosul := format('strpos(s.arama_metni, %L) > 0', kelime);
+            kosul := format('strpos(k.arama_metni, %L) > 0', kelime);
         ELSE
             kosul := format('(dbo.af_aramametni(s.stok_kodu) LIKE %1$L OR dbo.af_aramametni(s.uretici_kodu) LIKE %1$L)',
                             dbo.af_likekacis(kelime) || '%');
         END IF;
         ilk := false;
-        kosullar := array_append(kosullar, kosul);
+        kelime_kosullari := array_append(kelime_kosullari, kosul);
     END LOOP;
 
     IF btrim(coalesce(marka, '')) <> '' THEN
@@ -196,8 +208,9 @@ BEGIN
 
     IF coalesce(kmp, false) THEN
         kosullar := array_append(kosullar,
-            's.stok_kodu IN (SELECT ks.stok_kodu FROM tb_kampanya_stok ks JOIN tb_kampanya kp'
-            ' ON kp.kampanya_id = ks.kampanya_id WHERE kp.aktif'
+            -- Per candidate, so that a text search checks only the products it found.
+            'EXISTS (SELECT 1 FROM tb_kampanya_stok ks JOIN tb_kampanya kp'
+            ' ON kp.kampanya_id = ks.kampanya_id WHERE ks.stok_kodu = s.stok_kodu AND kp.aktif'
             ' AND current_date BETWEEN kp.baslama AND kp.bitis)');
     END IF;
 
@@ -211,13 +224,34 @@ BEGIN
         kosullar := array_append(kosullar, 's.aktif');
     END IF;
 
-    sorgu := 'SELECT array_agg(q.stok_kodu) FROM (SELECT s.stok_kodu FROM tb_stoksabit s WHERE '
-             || array_to_string(array_prepend('true', kosullar), ' AND ');
+    filtre := array_to_string(array_prepend('true', kosullar), ' AND ');
     SELECT a.arama_siniri INTO siniri FROM tb_katalog_ayar a;
     IF coalesce(siniri, 0) > 0 THEN
-        sorgu := sorgu || format(' LIMIT %s', siniri);
+        sinir := format(' LIMIT %s', siniri);
     END IF;
-    sorgu := sorgu || ') q';
+    IF cardinality(kelimeler) = 0 THEN
+        sorgu := 'SELECT array_agg(q.stok_kodu) FROM (SELECT s.stok_kodu FROM tb_stoksabit s WHERE '
+                 || filtre || sinir || ') q';
+    ELSE
+        -- Each step stops at the limit; of what they found together the limit keeps the exact
+        -- codes first, then the codes' beginnings, then the words' matches.
+        sorgu := format(
+            'SELECT array_agg(q.stok_kodu ORDER BY q.sira, q.stok_kodu) FROM ('
+            'SELECT a.stok_kodu, min(a.sira) AS sira FROM ('
+            '(SELECT s.stok_kodu, 1 AS sira FROM tb_katalog_kod c JOIN tb_stoksabit s ON s.stok_kodu = c.stok_kodu'
+            ' WHERE %1$s AND %2$s%3$s)'
+            -- The codes nearest to the text first, in the order of the codes' index.
+            ' UNION ALL (SELECT s.stok_kodu, 2 FROM tb_katalog_kod c JOIN tb_stoksabit s ON s.stok_kodu = c.stok_kodu'
+            ' WHERE %4$s AND %2$s ORDER BY c.kod_sade USING ~<~%3$s)'
+            ' UNION ALL (SELECT s.stok_kodu, 3 FROM tb_stoksabit s JOIN tb_katalog_satir k ON k.stok_kodu = s.stok_kodu'
+            ' WHERE %5$s AND %2$s%3$s)'
+            ') a GROUP BY a.stok_kodu ORDER BY 2, 1%3$s) q',
+            CASE WHEN metin_sade <> '' THEN format('c.kod_sade = %L', metin_sade) ELSE 'false' END,
+            filtre, sinir,
+            CASE WHEN length(metin_sade) >= 3
+                 THEN format('c.kod_sade LIKE %L', dbo.af_likekacis(metin_sade) || '%') ELSE 'false' END,
+            array_to_string(kelime_kosullari, ' AND '));
+    END IF;
 
     EXECUTE sorgu INTO sonuc;
     RETURN coalesce(sonuc, '{}');

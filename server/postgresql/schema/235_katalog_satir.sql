@@ -1,0 +1,244 @@
+-- What the product search shows of a product that depends neither on the customer nor on the day,
+-- kept ready per product: the folded search text (codes, name, OEM numbers, brand and vehicles),
+-- the stock states per warehouse, the marks, and the counts of its equivalents group. A search
+-- reads one row here instead of probing a dozen tables for every row it returns. Triggers on the
+-- tables each value comes from keep the rows current within the changing statement.
+--
+-- tb_katalog_kod holds every code a product is known by (stock, manufacturer, previous and OEM
+-- codes) in its plain form (dbo.af_kodsade), so that a typed code is found by a B-tree look-up,
+-- exactly or by its beginning, with or without its blanks and punctuation.
+
+CREATE TABLE IF NOT EXISTS tb_katalog_satir (
+    -- No foreign key: a product's deletion is followed by the trigger, which also needs the
+    -- product's row to recount the equivalents group it was in.
+    stok_kodu varchar(35) PRIMARY KEY,
+    muadilid integer NOT NULL DEFAULT 0,
+    aktif boolean NOT NULL DEFAULT true,
+    arama_metni text NOT NULL DEFAULT '',
+    stoknot integer NOT NULL DEFAULT 0,
+    tamamlayici integer NOT NULL DEFAULT 0,
+    img integer NOT NULL DEFAULT 0,
+    stok_durum varchar(4) NOT NULL DEFAULT '5YOK',
+    stok_durum1 varchar(4) NOT NULL DEFAULT '5YOK',
+    stok_durum2 varchar(4) NOT NULL DEFAULT '5YOK',
+    tstokdurum varchar(1) NOT NULL DEFAULT '0',
+    girismik double precision NOT NULL DEFAULT 0,
+    cikismik double precision NOT NULL DEFAULT 0,
+    stok_bakiye double precision NOT NULL DEFAULT 0,
+    stok_bakiye1 double precision NOT NULL DEFAULT 0,
+    stok_bakiye2 double precision NOT NULL DEFAULT 0,
+    stok_bakiye3 double precision NOT NULL DEFAULT 0,
+    -- In stock in any warehouse.
+    stoklu boolean NOT NULL DEFAULT false
+);
+
+-- Per equivalents group: its members and those in stock, all and active ones only.
+CREATE TABLE IF NOT EXISTS tb_katalog_muadil (
+    muadilid integer PRIMARY KEY,
+    uye integer NOT NULL,
+    aktif_uye integer NOT NULL,
+    stoklu integer NOT NULL,
+    aktif_stoklu integer NOT NULL
+);
+
+-- tur: 1 stock code, 2 manufacturer code, 3 previous code, 4 OEM number.
+CREATE TABLE IF NOT EXISTS tb_katalog_kod (
+    stok_kodu varchar(35) NOT NULL,
+    tur smallint NOT NULL,
+    kod_sade text NOT NULL,
+    PRIMARY KEY (stok_kodu, tur, kod_sade)
+);
+
+CREATE INDEX IF NOT EXISTS ix_katalog_satir_arama ON tb_katalog_satir USING gin (arama_metni gin_trgm_ops);
+CREATE INDEX IF NOT EXISTS ix_katalog_kod_sade ON tb_katalog_kod (kod_sade text_pattern_ops, stok_kodu);
+
+-- The ready rows of the given products, computed from their sources.
+CREATE OR REPLACE FUNCTION katalog_satir_hesapla(kodlar text[])
+RETURNS SETOF tb_katalog_satir
+LANGUAGE sql STABLE
+SET search_path = pg_catalog, public, pg_temp AS
+$$
+SELECT s.stok_kodu,
+       s.muadilid,
+       s.aktif,
+       concat_ws('|', s.arama_metni, nullif(dbo.af_aramametni(s.marka), ''),
+                 nullif(dbo.af_aramametni(s.arac_marka), ''), nullif(ar.araclar, '')),
+       CASE WHEN EXISTS (SELECT 1 FROM tblstokbil sb WHERE sb.stok_kodu = s.stok_kodu AND sb.bilgi <> '')
+            THEN 1 ELSE 0 END,
+       CASE WHEN EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.stok_kodu) THEN 1 ELSE 0 END,
+       CASE WHEN EXISTS (SELECT 1 FROM tblevrak ev WHERE ev.kod = s.stok_kodu) THEN 1 ELSE 0 END,
+       coalesce(b.durum0, '5YOK')::varchar(4),
+       coalesce(b.durum1, '5YOK')::varchar(4),
+       coalesce(b.durum2, '5YOK')::varchar(4),
+       CASE WHEN EXISTS (SELECT 1 FROM tb_tedarikcistok ts WHERE ts.stok_kodu = s.stok_kodu AND ts.miktar > 0)
+            THEN '1' ELSE '0' END::varchar(1),
+       coalesce(b.giris0, 0), coalesce(b.cikis0, 0),
+       coalesce(b.bakiye0, 0), coalesce(b.bakiye1, 0), coalesce(b.bakiye2, 0), coalesce(b.bakiye3, 0),
+       coalesce(b.stoklu, false)
+  FROM unnest(kodlar) AS k(kod)
+  JOIN tb_stoksabit s ON s.stok_kodu = k.kod
+  LEFT JOIN LATERAL (
+        SELECT max(sb.stok_durum) FILTER (WHERE d.sira = 0) AS durum0,
+               max(sb.stok_durum) FILTER (WHERE d.sira = 1) AS durum1,
+               max(sb.stok_durum) FILTER (WHERE d.sira = 2) AS durum2,
+               max(sb.giris_mik) FILTER (WHERE d.sira = 0) AS giris0,
+               max(sb.cikis_mik) FILTER (WHERE d.sira = 0) AS cikis0,
+               max(sb.bakiye) FILTER (WHERE d.sira = 0) AS bakiye0,
+               max(sb.bakiye) FILTER (WHERE d.sira = 1) AS bakiye1,
+               max(sb.bakiye) FILTER (WHERE d.sira = 2) AS bakiye2,
+               max(sb.bakiye) FILTER (WHERE d.sira = 3) AS bakiye3,
+               bool_or(sb.bakiye > 0) AS stoklu
+          FROM tb_stokbakiye sb
+          LEFT JOIN tb_depo d ON d.depo_kodu = sb.depo_kodu
+         WHERE sb.stok_kodu = s.stok_kodu) b ON true
+  LEFT JOIN LATERAL (
+        SELECT string_agg(DISTINCT dbo.af_aramametni(concat_ws(' ', a.arac_marka, a.arac_model)), '|') AS araclar
+          FROM tb_stokarac a
+         WHERE a.stok_kodu = s.stok_kodu) ar ON true
+$$;
+
+-- Counts the given equivalents groups again from the ready rows.
+CREATE OR REPLACE FUNCTION katalog_muadil_yenile(gruplar integer[]) RETURNS void
+LANGUAGE sql VOLATILE SECURITY DEFINER
+SET search_path = pg_catalog, public, pg_temp AS
+$$
+DELETE FROM tb_katalog_muadil WHERE muadilid = ANY (gruplar);
+INSERT INTO tb_katalog_muadil (muadilid, uye, aktif_uye, stoklu, aktif_stoklu)
+SELECT k.muadilid, count(*), count(*) FILTER (WHERE k.aktif), count(*) FILTER (WHERE k.stoklu),
+       count(*) FILTER (WHERE k.aktif AND k.stoklu)
+  FROM tb_katalog_satir k
+ WHERE k.muadilid = ANY (gruplar) AND k.muadilid <> 0
+ GROUP BY k.muadilid;
+$$;
+
+-- Makes the ready rows of the given products again (a product that is gone loses its row), and
+-- the counts of every equivalents group they were or are in.
+CREATE OR REPLACE FUNCTION katalog_satir_yenile(kodlar text[]) RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = pg_catalog, public, pg_temp AS
+$$
+DECLARE
+    gruplar integer[];
+BEGIN
+    IF coalesce(cardinality(kodlar), 0) = 0 THEN
+        RETURN;
+    END IF;
+    SELECT array_agg(DISTINCT k.muadilid) INTO gruplar
+      FROM tb_katalog_satir k WHERE k.stok_kodu = ANY (kodlar) AND k.muadilid <> 0;
+    DELETE FROM tb_katalog_satir WHERE stok_kodu = ANY (kodlar);
+    DELETE FROM tb_katalog_kod WHERE stok_kodu = ANY (kodlar);
+    INSERT INTO tb_katalog_satir SELECT * FROM katalog_satir_hesapla(kodlar);
+    INSERT INTO tb_katalog_kod (stok_kodu, tur, kod_sade)
+    SELECT DISTINCT c.stok_kodu, c.tur, c.kod_sade FROM katalog_kodlari(kodlar) c;
+    gruplar := coalesce(gruplar, '{}') || coalesce((SELECT array_agg(DISTINCT k.muadilid) FROM tb_katalog_satir k
+                                                     WHERE k.stok_kodu = ANY (kodlar) AND k.muadilid <> 0), '{}');
+    IF cardinality(gruplar) > 0 THEN
+        PERFORM katalog_muadil_yenile(gruplar);
+    END IF;
+END
+$$;
+
+-- The plain codes of the given products.
+CREATE OR REPLACE FUNCTION katalog_kodlari(kodlar text[])
+RETURNS TABLE (stok_kodu varchar(35), tur smallint, kod_sade text)
+LANGUAGE sql STABLE
+SET search_path = pg_catalog, public, pg_temp AS
+$$
+SELECT s.stok_kodu, c.tur::smallint, c.kod
+  FROM unnest(kodlar) AS k(kod)
+  JOIN tb_stoksabit s ON s.stok_kodu = k.kod
+ CROSS JOIN LATERAL (VALUES (1, dbo.af_kodsade(s.stok_kodu)), (2, dbo.af_kodsade(s.uretici_kodu)),
+                            (3, dbo.af_kodsade(s.onceki_kod))) AS c(tur, kod)
+ WHERE c.kod <> ''
+UNION ALL
+SELECT o.stok_kodu, 4::smallint, dbo.af_kodsade(o.oem_no)
+  FROM tb_stokoem o
+ WHERE o.stok_kodu = ANY (kodlar) AND dbo.af_kodsade(o.oem_no) <> ''
+$$;
+
+-- Fills the ready rows of every product that has none (all of them after a bulk load made with
+-- the triggers off). Into an empty table the indexes are made after the rows.
+CREATE OR REPLACE PROCEDURE katalog_satir_doldur()
+LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = pg_catalog, public, pg_temp AS
+$$
+DECLARE
+    eksik text[];
+    bos boolean := NOT EXISTS (SELECT 1 FROM tb_katalog_satir);
+BEGIN
+    SELECT array_agg(s.stok_kodu) INTO eksik
+      FROM tb_stoksabit s
+     WHERE NOT EXISTS (SELECT 1 FROM tb_katalog_satir k WHERE k.stok_kodu = s.stok_kodu);
+    IF eksik IS NULL THEN
+        RETURN;
+    END IF;
+    IF bos THEN
+        DROP INDEX IF EXISTS ix_katalog_satir_arama, ix_katalog_kod_sade;
+        DELETE FROM tb_katalog_kod;
+        DELETE FROM tb_katalog_muadil;
+        INSERT INTO tb_katalog_satir SELECT * FROM katalog_satir_hesapla(eksik);
+        INSERT INTO tb_katalog_kod (stok_kodu, tur, kod_sade)
+        SELECT DISTINCT c.stok_kodu, c.tur, c.kod_sade FROM katalog_kodlari(eksik) c;
+        INSERT INTO tb_katalog_muadil (muadilid, uye, aktif_uye, stoklu, aktif_stoklu)
+        SELECT k.muadilid, count(*), count(*) FILTER (WHERE k.aktif), count(*) FILTER (WHERE k.stoklu),
+               count(*) FILTER (WHERE k.aktif AND k.stoklu)
+          FROM tb_katalog_satir k WHERE k.muadilid <> 0 GROUP BY k.muadilid;
+        CREATE INDEX IF NOT EXISTS ix_katalog_satir_arama ON tb_katalog_satir USING gin (arama_metni gin_trgm_ops);
+        CREATE INDEX IF NOT EXISTS ix_katalog_kod_sade ON tb_katalog_kod (kod_sade text_pattern_ops, stok_kodu);
+        ANALYZE tb_katalog_satir, tb_katalog_kod, tb_katalog_muadil;
+    ELSE
+        PERFORM katalog_satir_yenile(eksik);
+    END IF;
+END
+$$;
+
+-- The trigger of every source table: TG_ARGV[0] names its stock-code column; the rows the
+-- statement changed (before and after) name the products to make again. A change of the
+-- warehouses' order makes every row again.
+CREATE OR REPLACE FUNCTION tg_katalog_satir() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = pg_catalog, public, pg_temp AS
+$$
+DECLARE
+    kodlar text[];
+BEGIN
+    IF TG_TABLE_NAME = 'tb_depo' THEN
+        SELECT array_agg(stok_kodu) INTO kodlar FROM tb_stoksabit;
+    ELSIF TG_OP = 'INSERT' THEN
+        EXECUTE format('SELECT array_agg(DISTINCT %I::text) FROM yeni_satirlar', TG_ARGV[0]) INTO kodlar;
+    ELSIF TG_OP = 'DELETE' THEN
+        EXECUTE format('SELECT array_agg(DISTINCT %I::text) FROM eski_satirlar', TG_ARGV[0]) INTO kodlar;
+    ELSE
+        EXECUTE format('SELECT array_agg(DISTINCT k) FROM (SELECT %1$I::text AS k FROM yeni_satirlar'
+                       ' UNION SELECT %1$I::text FROM eski_satirlar) u', TG_ARGV[0]) INTO kodlar;
+    END IF;
+    PERFORM katalog_satir_yenile(kodlar);
+    RETURN NULL;
+END
+$$;
+
+DO $$
+DECLARE
+    t record;
+BEGIN
+    FOR t IN SELECT * FROM (VALUES ('tb_stoksabit', 'stok_kodu'), ('tb_stokbakiye', 'stok_kodu'),
+                                   ('tb_stokoem', 'stok_kodu'), ('tb_stokarac', 'stok_kodu'),
+                                   ('tb_tedarikcistok', 'stok_kodu'), ('tblstokbil', 'stok_kodu'),
+                                   ('tblevrak', 'kod'), ('tb_tamamlayici_urundetay', 'stok_kodu'))
+                            AS v(tablo, kolon) LOOP
+        EXECUTE format('CREATE OR REPLACE TRIGGER katalog_satir_ekle AFTER INSERT ON %I'
+                       ' REFERENCING NEW TABLE AS yeni_satirlar'
+                       ' FOR EACH STATEMENT EXECUTE FUNCTION tg_katalog_satir(%L)', t.tablo, t.kolon);
+        EXECUTE format('CREATE OR REPLACE TRIGGER katalog_satir_degistir AFTER UPDATE ON %I'
+                       ' REFERENCING NEW TABLE AS yeni_satirlar OLD TABLE AS eski_satirlar'
+                       ' FOR EACH STATEMENT EXECUTE FUNCTION tg_katalog_satir(%L)', t.tablo, t.kolon);
+        EXECUTE format('CREATE OR REPLACE TRIGGER katalog_satir_sil AFTER DELETE ON %I'
+                       ' REFERENCING OLD TABLE AS eski_satirlar'
+                       ' FOR EACH STATEMENT EXECUTE FUNCTION tg_katalog_satir(%L)', t.tablo, t.kolon);
+    END LOOP;
+END
+$$;
+
+CREATE OR REPLACE TRIGGER katalog_satir_depo
+    AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON tb_depo
+    FOR EACH STATEMENT EXECUTE FUNCTION tg_katalog_satir();
