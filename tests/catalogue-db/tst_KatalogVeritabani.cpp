@@ -728,6 +728,12 @@ SELECT kampanya_id, 'QVH-0001', 0, 15, '' FROM tb_kampanya WHERE aciklama = 'ZOR
         Kriter kampanyali = k;
         kampanyali.kmp = true;
         QCOMPARE(b.kodlar(kampanyali).filter(u"QVH-"_s), QStringList{u"QVH-0001"_s});
+        // A campaign switched off no longer counts, switched on again it does.
+        m_tdb->execAdmin(u"UPDATE tb_kampanya SET aktif = false WHERE aciklama = 'ZORVIK yüzde'"_s);
+        QCOMPARE(b.kodlar(kampanyali).filter(u"QVH-"_s), QStringList{});
+        QCOMPARE(deger(u"QVH-0001"_s, u"ORAN7"_s).toDouble(), 0.0);
+        m_tdb->execAdmin(u"UPDATE tb_kampanya SET aktif = true WHERE aciklama = 'ZORVIK yüzde'"_s);
+        QCOMPARE(b.kodlar(kampanyali).filter(u"QVH-"_s), QStringList{u"QVH-0001"_s});
 
         // The group: an inactive member counts only for representatives; one that leaves the
         // group, or is deleted, no longer counts.
@@ -778,6 +784,16 @@ SELECT count(*) FROM (SELECT muadilid, uye, aktif_uye, stoklu, aktif_stoklu FROM
 )SQL"_s)
                      .toInt(),
                  0);
+        const QString tumu = u"ARRAY(SELECT stok_kodu FROM tb_stoksabit)"_s;
+        for (const auto &[tablo, hesap] :
+             {std::pair{u"SELECT stok_kodu, tur, kod_sade FROM tb_katalog_kod"_s,
+                        u"SELECT DISTINCT * FROM katalog_kodlari(%1)"_s.arg(tumu)},
+              std::pair{u"SELECT stok_kodu, kelime FROM tb_katalog_kelime"_s,
+                        u"SELECT * FROM katalog_kelimeleri(%1)"_s.arg(tumu)}}) {
+            const QString sql =
+                u"SELECT count(*) FROM ((%1 EXCEPT %2) UNION ALL (%2 EXCEPT %1)) f"_s.arg(tablo, hesap);
+            QCOMPARE(m_tdb->adminDeger(sql).toInt(), 0);
+        }
         m_tdb->execAdmin(u"DELETE FROM tb_stoksabit WHERE stok_kodu LIKE 'QVH-%'"_s);
     }
 

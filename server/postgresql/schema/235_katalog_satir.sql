@@ -29,7 +29,9 @@ CREATE TABLE IF NOT EXISTS tb_katalog_satir (
     stok_bakiye2 double precision NOT NULL DEFAULT 0,
     stok_bakiye3 double precision NOT NULL DEFAULT 0,
     -- In stock in any warehouse.
-    stoklu boolean NOT NULL DEFAULT false
+    stoklu boolean NOT NULL DEFAULT false,
+    -- A line of an active campaign, whatever its dates (the search checks them per candidate).
+    kampanyada boolean NOT NULL DEFAULT false
 );
 
 -- Per equivalents group: its members and those in stock, all and active ones only.
@@ -49,8 +51,20 @@ CREATE TABLE IF NOT EXISTS tb_katalog_kod (
     PRIMARY KEY (stok_kodu, tur, kod_sade)
 );
 
+-- The words of a product's name, brand and vehicles (folded, three characters or more): a word
+-- the search text begins is found in the order of this index, and a broad word stops after the
+-- rows it needs instead of collecting every product that contains it.
+CREATE TABLE IF NOT EXISTS tb_katalog_kelime (
+    stok_kodu varchar(35) NOT NULL,
+    kelime text NOT NULL,
+    PRIMARY KEY (stok_kodu, kelime)
+);
+
 CREATE INDEX IF NOT EXISTS ix_katalog_satir_arama ON tb_katalog_satir USING gin (arama_metni gin_trgm_ops);
+CREATE INDEX IF NOT EXISTS ix_katalog_satir_kampanya ON tb_katalog_satir USING gin (arama_metni gin_trgm_ops)
+    WHERE kampanyada;
 CREATE INDEX IF NOT EXISTS ix_katalog_kod_sade ON tb_katalog_kod (kod_sade text_pattern_ops, stok_kodu);
+CREATE INDEX IF NOT EXISTS ix_katalog_kelime ON tb_katalog_kelime (kelime text_pattern_ops, stok_kodu);
 
 -- The ready rows of the given products, computed from their sources.
 CREATE OR REPLACE FUNCTION katalog_satir_hesapla(kodlar text[])
@@ -74,7 +88,9 @@ SELECT s.stok_kodu,
             THEN '1' ELSE '0' END::varchar(1),
        coalesce(b.giris0, 0), coalesce(b.cikis0, 0),
        coalesce(b.bakiye0, 0), coalesce(b.bakiye1, 0), coalesce(b.bakiye2, 0), coalesce(b.bakiye3, 0),
-       coalesce(b.stoklu, false)
+       coalesce(b.stoklu, false),
+       EXISTS (SELECT 1 FROM tb_kampanya_stok ks JOIN tb_kampanya kp ON kp.kampanya_id = ks.kampanya_id
+                WHERE ks.stok_kodu = s.stok_kodu AND kp.aktif)
   FROM unnest(kodlar) AS k(kod)
   JOIN tb_stoksabit s ON s.stok_kodu = k.kod
   LEFT JOIN LATERAL (
@@ -127,9 +143,11 @@ BEGIN
       FROM tb_katalog_satir k WHERE k.stok_kodu = ANY (kodlar) AND k.muadilid <> 0;
     DELETE FROM tb_katalog_satir WHERE stok_kodu = ANY (kodlar);
     DELETE FROM tb_katalog_kod WHERE stok_kodu = ANY (kodlar);
+    DELETE FROM tb_katalog_kelime WHERE stok_kodu = ANY (kodlar);
     INSERT INTO tb_katalog_satir SELECT * FROM katalog_satir_hesapla(kodlar);
     INSERT INTO tb_katalog_kod (stok_kodu, tur, kod_sade)
     SELECT DISTINCT c.stok_kodu, c.tur, c.kod_sade FROM katalog_kodlari(kodlar) c;
+    INSERT INTO tb_katalog_kelime (stok_kodu, kelime) SELECT * FROM katalog_kelimeleri(kodlar);
     gruplar := coalesce(gruplar, '{}') || coalesce((SELECT array_agg(DISTINCT k.muadilid) FROM tb_katalog_satir k
                                                      WHERE k.stok_kodu = ANY (kodlar) AND k.muadilid <> 0), '{}');
     IF cardinality(gruplar) > 0 THEN
@@ -156,6 +174,23 @@ SELECT o.stok_kodu, 4::smallint, dbo.af_kodsade(o.oem_no)
  WHERE o.stok_kodu = ANY (kodlar) AND dbo.af_kodsade(o.oem_no) <> ''
 $$;
 
+-- The words of the given products for tb_katalog_kelime.
+CREATE OR REPLACE FUNCTION katalog_kelimeleri(kodlar text[])
+RETURNS TABLE (stok_kodu varchar(35), kelime text)
+LANGUAGE sql STABLE
+SET search_path = pg_catalog, public, pg_temp AS
+$$
+SELECT DISTINCT s.stok_kodu, w.kelime
+  FROM unnest(kodlar) AS k(kod)
+  JOIN tb_stoksabit s ON s.stok_kodu = k.kod
+ CROSS JOIN LATERAL regexp_split_to_table(
+        dbo.af_aramametni(concat_ws(' ', s.stok_adi, s.marka, s.arac_marka,
+                                    (SELECT string_agg(concat_ws(' ', a.arac_marka, a.arac_model), ' ')
+                                       FROM tb_stokarac a WHERE a.stok_kodu = s.stok_kodu))),
+        '[^A-Z0-9]+') AS w(kelime)
+ WHERE length(w.kelime) >= 3
+$$;
+
 -- Fills the ready rows of every product that has none (all of them after a bulk load made with
 -- the triggers off). Into an empty table the indexes are made after the rows.
 CREATE OR REPLACE PROCEDURE katalog_satir_doldur()
@@ -173,19 +208,25 @@ BEGIN
         RETURN;
     END IF;
     IF bos THEN
-        DROP INDEX IF EXISTS ix_katalog_satir_arama, ix_katalog_kod_sade;
+        DROP INDEX IF EXISTS ix_katalog_satir_arama, ix_katalog_satir_kampanya, ix_katalog_kod_sade,
+            ix_katalog_kelime;
         DELETE FROM tb_katalog_kod;
+        DELETE FROM tb_katalog_kelime;
         DELETE FROM tb_katalog_muadil;
         INSERT INTO tb_katalog_satir SELECT * FROM katalog_satir_hesapla(eksik);
         INSERT INTO tb_katalog_kod (stok_kodu, tur, kod_sade)
         SELECT DISTINCT c.stok_kodu, c.tur, c.kod_sade FROM katalog_kodlari(eksik) c;
+        INSERT INTO tb_katalog_kelime (stok_kodu, kelime) SELECT * FROM katalog_kelimeleri(eksik);
         INSERT INTO tb_katalog_muadil (muadilid, uye, aktif_uye, stoklu, aktif_stoklu)
         SELECT k.muadilid, count(*), count(*) FILTER (WHERE k.aktif), count(*) FILTER (WHERE k.stoklu),
                count(*) FILTER (WHERE k.aktif AND k.stoklu)
           FROM tb_katalog_satir k WHERE k.muadilid <> 0 GROUP BY k.muadilid;
         CREATE INDEX IF NOT EXISTS ix_katalog_satir_arama ON tb_katalog_satir USING gin (arama_metni gin_trgm_ops);
+        CREATE INDEX IF NOT EXISTS ix_katalog_satir_kampanya ON tb_katalog_satir USING gin (arama_metni gin_trgm_ops)
+            WHERE kampanyada;
         CREATE INDEX IF NOT EXISTS ix_katalog_kod_sade ON tb_katalog_kod (kod_sade text_pattern_ops, stok_kodu);
-        ANALYZE tb_katalog_satir, tb_katalog_kod, tb_katalog_muadil;
+        CREATE INDEX IF NOT EXISTS ix_katalog_kelime ON tb_katalog_kelime (kelime text_pattern_ops, stok_kodu);
+        ANALYZE tb_katalog_satir, tb_katalog_kod, tb_katalog_kelime, tb_katalog_muadil;
     ELSE
         PERFORM katalog_satir_yenile(eksik);
     END IF;
@@ -204,6 +245,11 @@ DECLARE
 BEGIN
     IF TG_TABLE_NAME = 'tb_depo' THEN
         SELECT array_agg(stok_kodu) INTO kodlar FROM tb_stoksabit;
+    ELSIF TG_TABLE_NAME = 'tb_kampanya' THEN
+        -- A campaign switched on or off, or gone: the products of its lines.
+        EXECUTE format('SELECT array_agg(DISTINCT ks.stok_kodu::text) FROM tb_kampanya_stok ks'
+                       ' WHERE ks.kampanya_id IN (SELECT kampanya_id FROM %s)',
+                       CASE TG_OP WHEN 'INSERT' THEN 'yeni_satirlar' ELSE 'eski_satirlar' END) INTO kodlar;
     ELSIF TG_OP = 'INSERT' THEN
         EXECUTE format('SELECT array_agg(DISTINCT %I::text) FROM yeni_satirlar', TG_ARGV[0]) INTO kodlar;
     ELSIF TG_OP = 'DELETE' THEN
@@ -224,7 +270,8 @@ BEGIN
     FOR t IN SELECT * FROM (VALUES ('tb_stoksabit', 'stok_kodu'), ('tb_stokbakiye', 'stok_kodu'),
                                    ('tb_stokoem', 'stok_kodu'), ('tb_stokarac', 'stok_kodu'),
                                    ('tb_tedarikcistok', 'stok_kodu'), ('tblstokbil', 'stok_kodu'),
-                                   ('tblevrak', 'kod'), ('tb_tamamlayici_urundetay', 'stok_kodu'))
+                                   ('tblevrak', 'kod'), ('tb_tamamlayici_urundetay', 'stok_kodu'),
+                                   ('tb_kampanya_stok', 'stok_kodu'), ('tb_kampanya', 'kampanya_id'))
                             AS v(tablo, kolon) LOOP
         EXECUTE format('CREATE OR REPLACE TRIGGER katalog_satir_ekle AFTER INSERT ON %I'
                        ' REFERENCING NEW TABLE AS yeni_satirlar'

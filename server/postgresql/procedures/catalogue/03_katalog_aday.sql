@@ -109,6 +109,7 @@ DECLARE
     metin_sade text := dbo.af_kodsade(btrim(coalesce(metin, '')));
     sinir text := '';
     filtre text;
+    kelime_bulunan text[];
 BEGIN
     IF length(metin) > metin_siniri THEN
         RAISE EXCEPTION 'Arama metni çok uzun: en çok % karakter olabilir (% karakter yazıldı).',
@@ -206,11 +207,19 @@ BEGIN
         END IF;
     END IF;
 
-    IF coalesce(kmp, false) THEN
+    IF coalesce(kmp, false) AND cardinality(kelimeler) > 0 THEN
+        -- A subquery per candidate (the planner joins an EXISTS with every campaign line), so that
+        -- a text search checks only the products it found; the words' step reads only products
+        -- with a line of an active campaign.
         kosullar := array_append(kosullar,
-            -- Per candidate, so that a text search checks only the products it found.
-            'EXISTS (SELECT 1 FROM tb_kampanya_stok ks JOIN tb_kampanya kp'
+            'coalesce((SELECT true FROM tb_kampanya_stok ks JOIN tb_kampanya kp'
             ' ON kp.kampanya_id = ks.kampanya_id WHERE ks.stok_kodu = s.stok_kodu AND kp.aktif'
+            ' AND current_date BETWEEN kp.baslama AND kp.bitis LIMIT 1), false)');
+        kelime_kosullari := array_append(kelime_kosullari, 'k.kampanyada');
+    ELSIF coalesce(kmp, false) THEN
+        kosullar := array_append(kosullar,
+            's.stok_kodu IN (SELECT ks.stok_kodu FROM tb_kampanya_stok ks JOIN tb_kampanya kp'
+            ' ON kp.kampanya_id = ks.kampanya_id WHERE kp.aktif'
             ' AND current_date BETWEEN kp.baslama AND kp.bitis)');
     END IF;
 
@@ -233,8 +242,31 @@ BEGIN
         sorgu := 'SELECT array_agg(q.stok_kodu) FROM (SELECT s.stok_kodu FROM tb_stoksabit s WHERE '
                  || filtre || sinir || ') q';
     ELSE
+        -- Products with a word that begins with the longest word of the text, in the words'
+        -- index order, at most twenty times the limit of them read: a broad word needs no more.
+        -- Only when they are fewer than the limit (or there is none) are all products containing
+        -- the words looked for.
+        IF coalesce(siniri, 0) > 0 THEN
+            SELECT w INTO kelime FROM unnest(kelimeler) AS w
+             WHERE w ~ '^[A-Z0-9]{3,}$' ORDER BY length(w) DESC, w LIMIT 1;
+            IF kelime IS NOT NULL THEN
+                EXECUTE format(
+                    'SELECT array_agg(DISTINCT s.stok_kodu) FROM (SELECT s.stok_kodu FROM'
+                    ' (SELECT w.stok_kodu FROM tb_katalog_kelime w WHERE w.kelime LIKE %1$L'
+                    ' ORDER BY w.kelime USING ~<~ LIMIT %2$s) w'
+                    ' JOIN tb_katalog_satir k ON k.stok_kodu = w.stok_kodu'
+                    ' JOIN tb_stoksabit s ON s.stok_kodu = k.stok_kodu WHERE %3$s AND %4$s%5$s) s',
+                    kelime || '%', 20 * siniri, array_to_string(kelime_kosullari, ' AND '), filtre, sinir)
+                    INTO kelime_bulunan;
+            END IF;
+        END IF;
+        kelime_bulunan := coalesce(kelime_bulunan, '{}');
+        IF cardinality(kelime_bulunan) >= coalesce(siniri, 0) AND coalesce(siniri, 0) > 0 THEN
+            kelime_kosullari := '{false}';
+        END IF;
         -- Each step stops at the limit; of what they found together the limit keeps the exact
-        -- codes first, then the codes' beginnings, then the words' matches.
+        -- codes first, then the codes' beginnings, then the words' matches (those at a word's
+        -- beginning first).
         sorgu := format(
             'SELECT array_agg(q.stok_kodu ORDER BY q.sira, q.stok_kodu) FROM ('
             'SELECT a.stok_kodu, min(a.sira) AS sira FROM ('
@@ -243,14 +275,15 @@ BEGIN
             -- The codes nearest to the text first, in the order of the codes' index.
             ' UNION ALL (SELECT s.stok_kodu, 2 FROM tb_katalog_kod c JOIN tb_stoksabit s ON s.stok_kodu = c.stok_kodu'
             ' WHERE %4$s AND %2$s ORDER BY c.kod_sade USING ~<~%3$s)'
-            ' UNION ALL (SELECT s.stok_kodu, 3 FROM tb_stoksabit s JOIN tb_katalog_satir k ON k.stok_kodu = s.stok_kodu'
+            ' UNION ALL (SELECT unnest(%6$L::text[]), 3)'
+            ' UNION ALL (SELECT s.stok_kodu, 4 FROM tb_stoksabit s JOIN tb_katalog_satir k ON k.stok_kodu = s.stok_kodu'
             ' WHERE %5$s AND %2$s%3$s)'
             ') a GROUP BY a.stok_kodu ORDER BY 2, 1%3$s) q',
             CASE WHEN metin_sade <> '' THEN format('c.kod_sade = %L', metin_sade) ELSE 'false' END,
             filtre, sinir,
             CASE WHEN length(metin_sade) >= 3
                  THEN format('c.kod_sade LIKE %L', dbo.af_likekacis(metin_sade) || '%') ELSE 'false' END,
-            array_to_string(kelime_kosullari, ' AND '));
+            array_to_string(kelime_kosullari, ' AND '), kelime_bulunan);
     END IF;
 
     EXECUTE sorgu INTO sonuc;
