@@ -81,9 +81,7 @@ SELECT s.stok_kodu,
        f.sizin_fiat::double precision,
        f.iskfiat::double precision,
        s.raf_kodu,
-       CASE WHEN EXISTS (SELECT 1 FROM tb_yeniurun y WHERE y.stok_kodu = s.stok_kodu
-                                                     AND current_date BETWEEN y.baslama AND y.bitis)
-            THEN 1 ELSE 0 END,
+       CASE WHEN current_date BETWEEN y.baslama AND y.bitis THEN 1 ELSE 0 END,
        CASE WHEN s.firsat_urun THEN 1 ELSE 0 END,
        coalesce(k.img, 0),
        s.orjinal_kod,
@@ -97,6 +95,8 @@ SELECT s.stok_kodu,
   JOIN tb_stoksabit s ON s.stok_kodu = f.stok_kodu
   LEFT JOIN tb_katalog_satir k ON k.stok_kodu = s.stok_kodu
   LEFT JOIN tb_katalog_muadil m ON m.muadilid = s.muadilid AND s.muadilid <> 0
+  -- By its key per row: as a condition the planner hashes every current new-product mark.
+  LEFT JOIN tb_yeniurun y ON y.stok_kodu = s.stok_kodu
   -- The customer's orders of this and of last year: one range of the (customer, product, date)
   -- index.
   LEFT JOIN LATERAL (

@@ -245,8 +245,9 @@ BEGIN
         -- Products with a word that begins with the longest word of the text, in the words'
         -- index order, at most twenty times the limit of them read: a broad word needs no more.
         -- Only when they are fewer than the limit (or there is none) are all products containing
-        -- the words looked for.
-        IF coalesce(siniri, 0) > 0 THEN
+        -- the words looked for. Not with the campaign flag: the campaign products' own trigram
+        -- index is small, and most word matches would be outside the campaign.
+        IF coalesce(siniri, 0) > 0 AND NOT coalesce(kmp, false) THEN
             SELECT w INTO kelime FROM unnest(kelimeler) AS w
              WHERE w ~ '^[A-Z0-9]{3,}$' ORDER BY length(w) DESC, w LIMIT 1;
             IF kelime IS NOT NULL THEN
