@@ -65,6 +65,8 @@ $$;
 --                   codes also without punctuation). Words shorter than three letters only narrow
 --                   the longer words' matches; a text of short words only matches codes that
 --                   begin with its first word.
+--                   Those with a word of name, brand or vehicles that begins with the text's
+--                   longest word come first (below).
 --                At most 200 characters (below).
 --   marka        the supplier brand, exactly.
 --   anagrup      a main-category pattern ("FRN%"); text without "%" (variants that send a typed
