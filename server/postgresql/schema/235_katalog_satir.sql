@@ -63,6 +63,7 @@ CREATE TABLE IF NOT EXISTS tb_katalog_kelime (
 CREATE INDEX IF NOT EXISTS ix_katalog_satir_arama ON tb_katalog_satir USING gin (arama_metni gin_trgm_ops);
 CREATE INDEX IF NOT EXISTS ix_katalog_satir_kampanya ON tb_katalog_satir USING gin (arama_metni gin_trgm_ops)
     WHERE kampanyada;
+CREATE INDEX IF NOT EXISTS ix_katalog_satir_muadil ON tb_katalog_satir (muadilid) WHERE muadilid <> 0;
 CREATE INDEX IF NOT EXISTS ix_katalog_kod_sade ON tb_katalog_kod (kod_sade text_pattern_ops, stok_kodu);
 CREATE INDEX IF NOT EXISTS ix_katalog_kelime ON tb_katalog_kelime (kelime text_pattern_ops, stok_kodu);
 
@@ -118,12 +119,12 @@ CREATE OR REPLACE FUNCTION katalog_muadil_yenile(gruplar integer[]) RETURNS void
 LANGUAGE sql VOLATILE SECURITY DEFINER
 SET search_path = pg_catalog, public, pg_temp AS
 $$
-DELETE FROM tb_katalog_muadil WHERE muadilid = ANY (gruplar);
+DELETE FROM tb_katalog_muadil m USING (SELECT DISTINCT g FROM unnest(gruplar) AS u(g)) u WHERE m.muadilid = u.g;
 INSERT INTO tb_katalog_muadil (muadilid, uye, aktif_uye, stoklu, aktif_stoklu)
 SELECT k.muadilid, count(*), count(*) FILTER (WHERE k.aktif), count(*) FILTER (WHERE k.stoklu),
        count(*) FILTER (WHERE k.aktif AND k.stoklu)
-  FROM tb_katalog_satir k
- WHERE k.muadilid = ANY (gruplar) AND k.muadilid <> 0
+  FROM (SELECT DISTINCT g FROM unnest(gruplar) AS u(g) WHERE g <> 0) u
+  JOIN tb_katalog_satir k ON k.muadilid = u.g AND k.muadilid <> 0
  GROUP BY k.muadilid;
 $$;
 
@@ -139,17 +140,21 @@ BEGIN
     IF coalesce(cardinality(kodlar), 0) = 0 THEN
         RETURN;
     END IF;
+    -- Joined with the codes, never "= ANY": a large statement's codes would be searched in the
+    -- array once per row of a scanned table.
     SELECT array_agg(DISTINCT k.muadilid) INTO gruplar
-      FROM tb_katalog_satir k WHERE k.stok_kodu = ANY (kodlar) AND k.muadilid <> 0;
-    DELETE FROM tb_katalog_satir WHERE stok_kodu = ANY (kodlar);
-    DELETE FROM tb_katalog_kod WHERE stok_kodu = ANY (kodlar);
-    DELETE FROM tb_katalog_kelime WHERE stok_kodu = ANY (kodlar);
+      FROM unnest(kodlar) AS u(kod) JOIN tb_katalog_satir k ON k.stok_kodu = u.kod WHERE k.muadilid <> 0;
+    DELETE FROM tb_katalog_satir k USING unnest(kodlar) AS u(kod) WHERE k.stok_kodu = u.kod;
+    DELETE FROM tb_katalog_kod k USING unnest(kodlar) AS u(kod) WHERE k.stok_kodu = u.kod;
+    DELETE FROM tb_katalog_kelime k USING unnest(kodlar) AS u(kod) WHERE k.stok_kodu = u.kod;
     INSERT INTO tb_katalog_satir SELECT * FROM katalog_satir_hesapla(kodlar);
     INSERT INTO tb_katalog_kod (stok_kodu, tur, kod_sade)
     SELECT DISTINCT c.stok_kodu, c.tur, c.kod_sade FROM katalog_kodlari(kodlar) c;
     INSERT INTO tb_katalog_kelime (stok_kodu, kelime) SELECT * FROM katalog_kelimeleri(kodlar);
-    gruplar := coalesce(gruplar, '{}') || coalesce((SELECT array_agg(DISTINCT k.muadilid) FROM tb_katalog_satir k
-                                                     WHERE k.stok_kodu = ANY (kodlar) AND k.muadilid <> 0), '{}');
+    gruplar := coalesce(gruplar, '{}')
+               || coalesce((SELECT array_agg(DISTINCT k.muadilid)
+                              FROM unnest(kodlar) AS u(kod) JOIN tb_katalog_satir k ON k.stok_kodu = u.kod
+                             WHERE k.muadilid <> 0), '{}');
     IF cardinality(gruplar) > 0 THEN
         PERFORM katalog_muadil_yenile(gruplar);
     END IF;
@@ -170,8 +175,9 @@ SELECT s.stok_kodu, c.tur::smallint, c.kod
  WHERE c.kod <> ''
 UNION ALL
 SELECT o.stok_kodu, 4::smallint, dbo.af_kodsade(o.oem_no)
-  FROM tb_stokoem o
- WHERE o.stok_kodu = ANY (kodlar) AND dbo.af_kodsade(o.oem_no) <> ''
+  FROM (SELECT DISTINCT kod FROM unnest(kodlar) AS u(kod)) u
+  JOIN tb_stokoem o ON o.stok_kodu = u.kod
+ WHERE dbo.af_kodsade(o.oem_no) <> ''
 $$;
 
 -- The words of the given products for tb_katalog_kelime.
@@ -208,8 +214,8 @@ BEGIN
         RETURN;
     END IF;
     IF bos THEN
-        DROP INDEX IF EXISTS ix_katalog_satir_arama, ix_katalog_satir_kampanya, ix_katalog_kod_sade,
-            ix_katalog_kelime;
+        DROP INDEX IF EXISTS ix_katalog_satir_arama, ix_katalog_satir_kampanya, ix_katalog_satir_muadil,
+            ix_katalog_kod_sade, ix_katalog_kelime;
         DELETE FROM tb_katalog_kod;
         DELETE FROM tb_katalog_kelime;
         DELETE FROM tb_katalog_muadil;
@@ -224,6 +230,7 @@ BEGIN
         CREATE INDEX IF NOT EXISTS ix_katalog_satir_arama ON tb_katalog_satir USING gin (arama_metni gin_trgm_ops);
         CREATE INDEX IF NOT EXISTS ix_katalog_satir_kampanya ON tb_katalog_satir USING gin (arama_metni gin_trgm_ops)
             WHERE kampanyada;
+        CREATE INDEX IF NOT EXISTS ix_katalog_satir_muadil ON tb_katalog_satir (muadilid) WHERE muadilid <> 0;
         CREATE INDEX IF NOT EXISTS ix_katalog_kod_sade ON tb_katalog_kod (kod_sade text_pattern_ops, stok_kodu);
         CREATE INDEX IF NOT EXISTS ix_katalog_kelime ON tb_katalog_kelime (kelime text_pattern_ops, stok_kodu);
         ANALYZE tb_katalog_satir, tb_katalog_kod, tb_katalog_kelime, tb_katalog_muadil;

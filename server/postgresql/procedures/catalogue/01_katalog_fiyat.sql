@@ -53,9 +53,10 @@ WITH musteri AS (
 kampanya AS (
     SELECT DISTINCT ON (ks.stok_kodu) ks.stok_kodu, kp.kampanya_tipi, ks.kampanya_fiat, ks.kampanya_orani,
            (ks.aciklama <> '' OR kp.aciklama <> '') AS aciklamali
-      FROM tb_kampanya_stok ks
+      FROM unnest(kodlar) AS u(kod)
+      JOIN tb_kampanya_stok ks ON ks.stok_kodu = u.kod
       JOIN tb_kampanya kp ON kp.kampanya_id = ks.kampanya_id
-     WHERE ks.stok_kodu = ANY (kodlar) AND kp.aktif AND current_date BETWEEN kp.baslama AND kp.bitis
+     WHERE kp.aktif AND current_date BETWEEN kp.baslama AND kp.bitis
      ORDER BY ks.stok_kodu, kp.kampanya_id DESC
 )
 SELECT s.stok_kodu,
