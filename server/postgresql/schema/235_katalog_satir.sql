@@ -129,8 +129,11 @@ SELECT k.muadilid, count(*), count(*) FILTER (WHERE k.aktif), count(*) FILTER (W
 $$;
 
 -- Makes the ready rows of the given products again (a product that is gone loses its row), and
--- the counts of every equivalents group they were or are in.
-CREATE OR REPLACE FUNCTION katalog_satir_yenile(kodlar text[]) RETURNS void
+-- the counts of every equivalents group they were or are in; with METINLER also their codes and
+-- words (only the product's own row, its OEM numbers and its vehicles change those). A row whose
+-- values stayed is not written, and one that changed is updated in place: its search text and
+-- its indexes stay untouched when only a stock or a mark changed.
+CREATE OR REPLACE FUNCTION katalog_satir_yenile(kodlar text[], metinler boolean DEFAULT true) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = pg_catalog, public, pg_temp AS
 $$
@@ -144,13 +147,28 @@ BEGIN
     -- array once per row of a scanned table.
     SELECT array_agg(DISTINCT k.muadilid) INTO gruplar
       FROM unnest(kodlar) AS u(kod) JOIN tb_katalog_satir k ON k.stok_kodu = u.kod WHERE k.muadilid <> 0;
-    DELETE FROM tb_katalog_satir k USING unnest(kodlar) AS u(kod) WHERE k.stok_kodu = u.kod;
-    DELETE FROM tb_katalog_kod k USING unnest(kodlar) AS u(kod) WHERE k.stok_kodu = u.kod;
-    DELETE FROM tb_katalog_kelime k USING unnest(kodlar) AS u(kod) WHERE k.stok_kodu = u.kod;
-    INSERT INTO tb_katalog_satir SELECT * FROM katalog_satir_hesapla(kodlar);
-    INSERT INTO tb_katalog_kod (stok_kodu, tur, kod_sade)
-    SELECT DISTINCT c.stok_kodu, c.tur, c.kod_sade FROM katalog_kodlari(kodlar) c;
-    INSERT INTO tb_katalog_kelime (stok_kodu, kelime) SELECT * FROM katalog_kelimeleri(kodlar);
+    DELETE FROM tb_katalog_satir k USING unnest(kodlar) AS u(kod)
+     WHERE k.stok_kodu = u.kod AND NOT EXISTS (SELECT 1 FROM tb_stoksabit s WHERE s.stok_kodu = u.kod);
+    WITH h AS (SELECT * FROM katalog_satir_hesapla(kodlar)),
+    degisen AS (
+        UPDATE tb_katalog_satir k
+           SET muadilid = h.muadilid, aktif = h.aktif, arama_metni = h.arama_metni, stoknot = h.stoknot,
+               tamamlayici = h.tamamlayici, img = h.img, stok_durum = h.stok_durum,
+               stok_durum1 = h.stok_durum1, stok_durum2 = h.stok_durum2, tstokdurum = h.tstokdurum,
+               girismik = h.girismik, cikismik = h.cikismik, stok_bakiye = h.stok_bakiye,
+               stok_bakiye1 = h.stok_bakiye1, stok_bakiye2 = h.stok_bakiye2, stok_bakiye3 = h.stok_bakiye3,
+               stoklu = h.stoklu, kampanyada = h.kampanyada
+          FROM h
+         WHERE k.stok_kodu = h.stok_kodu AND k IS DISTINCT FROM h)
+    INSERT INTO tb_katalog_satir
+    SELECT h.* FROM h WHERE NOT EXISTS (SELECT 1 FROM tb_katalog_satir k WHERE k.stok_kodu = h.stok_kodu);
+    IF metinler THEN
+        DELETE FROM tb_katalog_kod k USING unnest(kodlar) AS u(kod) WHERE k.stok_kodu = u.kod;
+        DELETE FROM tb_katalog_kelime k USING unnest(kodlar) AS u(kod) WHERE k.stok_kodu = u.kod;
+        INSERT INTO tb_katalog_kod (stok_kodu, tur, kod_sade)
+        SELECT DISTINCT c.stok_kodu, c.tur, c.kod_sade FROM katalog_kodlari(kodlar) c;
+        INSERT INTO tb_katalog_kelime (stok_kodu, kelime) SELECT * FROM katalog_kelimeleri(kodlar);
+    END IF;
     gruplar := coalesce(gruplar, '{}')
                || coalesce((SELECT array_agg(DISTINCT k.muadilid)
                               FROM unnest(kodlar) AS u(kod) JOIN tb_katalog_satir k ON k.stok_kodu = u.kod
@@ -265,7 +283,7 @@ BEGIN
         EXECUTE format('SELECT array_agg(DISTINCT k) FROM (SELECT %1$I::text AS k FROM yeni_satirlar'
                        ' UNION SELECT %1$I::text FROM eski_satirlar) u', TG_ARGV[0]) INTO kodlar;
     END IF;
-    PERFORM katalog_satir_yenile(kodlar);
+    PERFORM katalog_satir_yenile(kodlar, TG_TABLE_NAME IN ('tb_stoksabit', 'tb_stokoem', 'tb_stokarac'));
     RETURN NULL;
 END
 $$;
