@@ -208,6 +208,26 @@ class tst_KatalogVeritabani : public QObject
 private:
     std::unique_ptr<TestDatabase> m_tdb;
 
+    // Products of codes that begin like one another, for the order of a search's rows.
+    void kodFiksturu() const
+    {
+        if (m_tdb->adminDeger(u"SELECT count(*) FROM tb_stoksabit WHERE stok_kodu LIKE 'QVR-%'"_s).toInt() ==
+            0)
+            m_tdb->execAdmin(uR"SQL(
+INSERT INTO tb_marka (marka) VALUES ('QVRMARKASI'), ('QVRBASKA');
+INSERT INTO tb_stoksabit (stok_kodu, stok_adi, uretici_kodu, marka, satis_fiat1) VALUES
+    ('QVR-1001', 'KOLLAMA ÖN 0986 QV4', '', 'QVRMARKASI', 10),
+    ('QVR-10010', 'KOLLAMA ARKA QVR1001', 'QVR-1001-B', 'QVRMARKASI', 10),
+    ('QVR-1002', 'KOLLAMA 0 986 QV4 001 UYUMLU', '0 986 QV4 001', 'QVRMARKASI', 10),
+    ('QVR-1000', 'KOLLAMA 0986QV4001 İÇİN', '0 986 QV4 0012', 'QVRMARKASI', 10),
+    ('QVR-1003', 'KOLLAMA 8200 456 7', '', 'QVRMARKASI', 10),
+    ('QVR-0999', 'KOLLAMA SETİ 82004567', '82004567 1', 'QVRBASKA', 10);
+INSERT INTO tb_stokoem (stok_kodu, oem_marka, oem_no) VALUES ('QVR-1003', 'RENAULT', '8200 456 7'),
+    ('QVR-0999', 'RENAULT', '8200 456 78');
+INSERT INTO tb_stokarac (stok_kodu, arac_marka, arac_model) VALUES ('QVR-1003', 'QVRARAC', 'VEGAX');
+)SQL"_s);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -822,21 +842,7 @@ SELECT count(*) FROM (SELECT muadilid, uye, aktif_uye, stoklu, aktif_stoklu FROM
     {
         QFETCH(QString, metin);
         QFETCH(QString, ilk);
-        if (m_tdb->adminDeger(u"SELECT count(*) FROM tb_stoksabit WHERE stok_kodu LIKE 'QVR-%'"_s).toInt() ==
-            0)
-            m_tdb->execAdmin(uR"SQL(
-INSERT INTO tb_marka (marka) VALUES ('QVRMARKASI'), ('QVRBASKA');
-INSERT INTO tb_stoksabit (stok_kodu, stok_adi, uretici_kodu, marka, satis_fiat1) VALUES
-    ('QVR-1001', 'KOLLAMA ÖN 0986 QV4', '', 'QVRMARKASI', 10),
-    ('QVR-10010', 'KOLLAMA ARKA QVR1001', 'QVR-1001-B', 'QVRMARKASI', 10),
-    ('QVR-1002', 'KOLLAMA 0 986 QV4 001 UYUMLU', '0 986 QV4 001', 'QVRMARKASI', 10),
-    ('QVR-1000', 'KOLLAMA 0986QV4001 İÇİN', '0 986 QV4 0012', 'QVRMARKASI', 10),
-    ('QVR-1003', 'KOLLAMA 8200 456 7', '', 'QVRMARKASI', 10),
-    ('QVR-0999', 'KOLLAMA SETİ 82004567', '82004567 1', 'QVRBASKA', 10);
-INSERT INTO tb_stokoem (stok_kodu, oem_marka, oem_no) VALUES ('QVR-1003', 'RENAULT', '8200 456 7'),
-    ('QVR-0999', 'RENAULT', '8200 456 78');
-INSERT INTO tb_stokarac (stok_kodu, arac_marka, arac_model) VALUES ('QVR-1003', 'QVRARAC', 'VEGAX');
-)SQL"_s);
+        kodFiksturu();
         Baglanti b(*m_tdb, u"QPSQL"_s);
         Kriter k;
         k.metin = metin;
@@ -847,6 +853,21 @@ INSERT INTO tb_stokarac (stok_kodu, arac_marka, arac_model) VALUES ('QVR-1003', 
         m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 200"_s);
         QVERIFY2(hepsi.contains(ilk), qPrintable(hepsi.join(u' ')));
         QCOMPARE(bir, QStringList{ilk});
+    }
+
+    // A code typed with digits that names products finds those and the codes beginning with it,
+    // not every product whose texts contain its pieces; without a limit nothing is left out.
+    void yazilanKod()
+    {
+        kodFiksturu();
+        Baglanti b(*m_tdb, u"QPSQL"_s);
+        Kriter k;
+        k.metin = u"0 986 QV4 001"_s;
+        QCOMPARE(b.kodlar(k).filter(u"QVR-"_s), (QStringList{u"QVR-1000"_s, u"QVR-1002"_s}));
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 0"_s);
+        const QStringList hepsi = b.kodlar(k).filter(u"QVR-"_s);
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 200"_s);
+        QVERIFY2(hepsi.contains(u"QVR-1001"_s), qPrintable(hepsi.join(u' ')));
     }
 
     // Nothing the earlier search found is lost: without a limit, the searches of the benchmark

@@ -112,6 +112,7 @@ DECLARE
     sinir text := '';
     filtre text;
     kelime_bulunan text[];
+    kod_bulunan text[];
 BEGIN
     IF length(metin) > metin_siniri THEN
         RAISE EXCEPTION 'Arama metni çok uzun: en çok % karakter olabilir (% karakter yazıldı).',
@@ -249,7 +250,23 @@ BEGIN
         -- Only when they are fewer than the limit (or there is none) are all products containing
         -- the words looked for. Not with the campaign flag: the campaign products' own trigram
         -- index is small, and most word matches would be outside the campaign.
-        IF coalesce(siniri, 0) > 0 AND NOT coalesce(kmp, false) THEN
+        -- Products one of whose codes is the text.
+        IF metin_sade <> '' THEN
+            EXECUTE format('SELECT array_agg(DISTINCT s.stok_kodu) FROM (SELECT s.stok_kodu FROM tb_katalog_kod c'
+                           ' JOIN tb_stoksabit s ON s.stok_kodu = c.stok_kodu WHERE c.kod_sade = %L AND %s%s) s',
+                           metin_sade, filtre, sinir)
+                INTO kod_bulunan;
+        END IF;
+        kod_bulunan := coalesce(kod_bulunan, '{}');
+        -- A code typed with digits that names products: with a limit only those, not every
+        -- product whose texts contain its pieces ("0 986 61" is no three words).
+        IF coalesce(siniri, 0) > 0 AND cardinality(kod_bulunan) > 0 AND metin ~ '[0-9]' THEN
+            kelime_kosullari := '{false}';
+        END IF;
+        -- The word index only for a text of one long word: of several, the trigram index finds
+        -- the few products that contain them all at once.
+        IF coalesce(siniri, 0) > 0 AND NOT coalesce(kmp, false) AND kelime_kosullari <> '{false}'
+           AND (SELECT count(*) FROM unnest(kelimeler) AS w WHERE length(w) >= 3) = 1 THEN
             SELECT w INTO kelime FROM unnest(kelimeler) AS w
              WHERE w ~ '^[A-Z0-9]{3,}$' ORDER BY length(w) DESC, w LIMIT 1;
             IF kelime IS NOT NULL THEN
@@ -273,8 +290,7 @@ BEGIN
         sorgu := format(
             'SELECT array_agg(q.stok_kodu ORDER BY q.sira, q.stok_kodu) FROM ('
             'SELECT a.stok_kodu, min(a.sira) AS sira FROM ('
-            '(SELECT s.stok_kodu, 1 AS sira FROM tb_katalog_kod c JOIN tb_stoksabit s ON s.stok_kodu = c.stok_kodu'
-            ' WHERE %1$s AND %2$s%3$s)'
+            '(SELECT unnest(%1$L::text[]) AS stok_kodu, 1 AS sira)'
             -- The codes nearest to the text first, in the order of the codes' index.
             ' UNION ALL (SELECT s.stok_kodu, 2 FROM tb_katalog_kod c JOIN tb_stoksabit s ON s.stok_kodu = c.stok_kodu'
             ' WHERE %4$s AND %2$s ORDER BY c.kod_sade USING ~<~%3$s)'
@@ -282,8 +298,7 @@ BEGIN
             ' UNION ALL (SELECT s.stok_kodu, 4 FROM tb_stoksabit s JOIN tb_katalog_satir k ON k.stok_kodu = s.stok_kodu'
             ' WHERE %5$s AND %2$s%3$s)'
             ') a GROUP BY a.stok_kodu ORDER BY 2, 1%3$s) q',
-            CASE WHEN metin_sade <> '' THEN format('c.kod_sade = %L', metin_sade) ELSE 'false' END,
-            filtre, sinir,
+            kod_bulunan, filtre, sinir,
             CASE WHEN length(metin_sade) >= 3
                  THEN format('c.kod_sade LIKE %L', dbo.af_likekacis(metin_sade) || '%') ELSE 'false' END,
             array_to_string(kelime_kosullari, ' AND '), kelime_bulunan);
