@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 
 #include <memory>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -206,6 +207,26 @@ class tst_KatalogVeritabani : public QObject
 
 private:
     std::unique_ptr<TestDatabase> m_tdb;
+
+    // Products of codes that begin like one another, for the order of a search's rows.
+    void kodFiksturu() const
+    {
+        if (m_tdb->adminDeger(u"SELECT count(*) FROM tb_stoksabit WHERE stok_kodu LIKE 'QVR-%'"_s).toInt() ==
+            0)
+            m_tdb->execAdmin(uR"SQL(
+INSERT INTO tb_marka (marka) VALUES ('QVRMARKASI'), ('QVRBASKA');
+INSERT INTO tb_stoksabit (stok_kodu, stok_adi, uretici_kodu, marka, satis_fiat1) VALUES
+    ('QVR-1001', 'KOLLAMA ÖN 0986 QV4', '', 'QVRMARKASI', 10),
+    ('QVR-10010', 'KOLLAMA ARKA QVR1001', 'QVR-1001-B', 'QVRMARKASI', 10),
+    ('QVR-1002', 'KOLLAMA 0 986 QV4 001 UYUMLU', '0 986 QV4 001', 'QVRMARKASI', 10),
+    ('QVR-1000', 'KOLLAMA 0986QV4001 İÇİN', '0 986 QV4 0012', 'QVRMARKASI', 10),
+    ('QVR-1003', 'KOLLAMA 8200 456 7', '', 'QVRMARKASI', 10),
+    ('QVR-0999', 'KOLLAMA SETİ 82004567', '82004567 1', 'QVRBASKA', 10);
+INSERT INTO tb_stokoem (stok_kodu, oem_marka, oem_no) VALUES ('QVR-1003', 'RENAULT', '8200 456 7'),
+    ('QVR-0999', 'RENAULT', '8200 456 78');
+INSERT INTO tb_stokarac (stok_kodu, arac_marka, arac_model) VALUES ('QVR-1003', 'QVRARAC', 'VEGAX');
+)SQL"_s);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -680,6 +701,253 @@ private Q_SLOTS:
         QVERIFY(q.next());
         for (const QString &sutun : {u"KULLID"_s, u"cari_isim"_s, u"ZAMANI"_s, u"KISIT1"_s, u"SONUC"_s})
             QVERIFY2(q.record().indexOf(sutun) >= 0, qPrintable(sutun));
+    }
+
+    // What a search shows of a product that depends neither on the customer nor on the day comes
+    // from its ready row: a change of the price, the stock, a campaign or the equivalents group
+    // shows in the next search, and every ready row equals the one made afresh from its sources.
+    void hazirSatirDegisikligeUyar()
+    {
+        m_tdb->execAdmin(uR"SQL(
+INSERT INTO tb_stoksabit (stok_kodu, stok_adi, marka, grup_kodu, satis_fiat1, doviz_tipi, kdv_orani, muadilid) VALUES
+    ('QVH-0001', 'HAZIRLIK POMPASI BİR', 'TSTIKINCI', 'YKT', 100, 0, 20, 990077),
+    ('QVH-0002', 'HAZIRLIK POMPASI İKİ', 'TSTIKINCI', 'YKT', 100, 0, 20, 990077);
+)SQL"_s);
+        Baglanti b(*m_tdb, u"QPSQL"_s);
+        Kriter k;
+        k.metin = u"HAZIRLIK POMPASI"_s;
+        auto deger = [&](const QString &kod, const QString &sutun) { return b.satir(k, kod).value(sutun); };
+        QCOMPARE(deger(u"QVH-0001"_s, u"muadil"_s).toInt(), 2);
+        QCOMPARE(deger(u"QVH-0002"_s, u"stok_durum"_s).toString(), u"5YOK"_s);
+
+        m_tdb->execAdmin(u"UPDATE tb_stoksabit SET satis_fiat1 = 250 WHERE stok_kodu = 'QVH-0001'"_s);
+        QCOMPARE(deger(u"QVH-0001"_s, u"LISTE_FIAT"_s).toDouble(), 250.0);
+
+        // Stock of the other member: its state, and the equivalent "in stock" of the first.
+        m_tdb->execAdmin(uR"SQL(
+INSERT INTO tb_stokbakiye (stok_kodu, depo_kodu, giris_mik, cikis_mik, asgari_stok)
+SELECT 'QVH-0002', depo_kodu, 12, 2, 3 FROM tb_depo WHERE sira = 0;
+)SQL"_s);
+        QCOMPARE(deger(u"QVH-0002"_s, u"stok_durum"_s).toString(), u"1VAR"_s);
+        QCOMPARE(deger(u"QVH-0002"_s, u"stok_bakiye"_s).toDouble(), 10.0);
+        QCOMPARE(deger(u"QVH-0001"_s, u"muadil"_s).toInt(), 1);
+        QCOMPARE(deger(u"QVH-0002"_s, u"muadil"_s).toInt(), 2);
+        m_tdb->execAdmin(u"UPDATE tb_stokbakiye SET cikis_mik = 10 WHERE stok_kodu = 'QVH-0002'"_s);
+        QCOMPARE(deger(u"QVH-0002"_s, u"stok_durum"_s).toString(), u"2KRT"_s);
+        m_tdb->execAdmin(u"UPDATE tb_stokbakiye SET cikis_mik = 12 WHERE stok_kodu = 'QVH-0002'"_s);
+        QCOMPARE(deger(u"QVH-0002"_s, u"stok_durum"_s).toString(), u"5YOK"_s);
+        QCOMPARE(deger(u"QVH-0001"_s, u"muadil"_s).toInt(), 2);
+        m_tdb->execAdmin(u"UPDATE tb_stokbakiye SET cikis_mik = 0 WHERE stok_kodu = 'QVH-0002'"_s);
+
+        // A campaign line: the rate and the campaign filter.
+        m_tdb->execAdmin(uR"SQL(
+INSERT INTO tb_kampanya_stok (kampanya_id, stok_kodu, kampanya_fiat, kampanya_orani, aciklama)
+SELECT kampanya_id, 'QVH-0001', 0, 15, '' FROM tb_kampanya WHERE aciklama = 'ZORVIK yüzde';
+)SQL"_s);
+        QCOMPARE(deger(u"QVH-0001"_s, u"ORAN7"_s).toDouble(), 15.0);
+        Kriter kampanyali = k;
+        kampanyali.kmp = true;
+        QCOMPARE(b.kodlar(kampanyali).filter(u"QVH-"_s), QStringList{u"QVH-0001"_s});
+        // A campaign switched off no longer counts, switched on again it does.
+        m_tdb->execAdmin(u"UPDATE tb_kampanya SET aktif = false WHERE aciklama = 'ZORVIK yüzde'"_s);
+        QCOMPARE(b.kodlar(kampanyali).filter(u"QVH-"_s), QStringList{});
+        QCOMPARE(deger(u"QVH-0001"_s, u"ORAN7"_s).toDouble(), 0.0);
+        m_tdb->execAdmin(u"UPDATE tb_kampanya SET aktif = true WHERE aciklama = 'ZORVIK yüzde'"_s);
+        QCOMPARE(b.kodlar(kampanyali).filter(u"QVH-"_s), QStringList{u"QVH-0001"_s});
+
+        // The group: an inactive member counts only for representatives; one that leaves the
+        // group, or is deleted, no longer counts.
+        m_tdb->execAdmin(u"UPDATE tb_stoksabit SET aktif = false WHERE stok_kodu = 'QVH-0002'"_s);
+        QCOMPARE(deger(u"QVH-0001"_s, u"muadil"_s).toInt(), 0);
+        Baglanti plasiyer(*m_tdb, u"QPSQL"_s, u'P', u"TSTPLS"_s);
+        Kriter pls = k;
+        pls.plasiyer = true;
+        QCOMPARE(plasiyer.satir(pls, u"QVH-0001"_s).value(u"muadil"_s).toInt(), 1);
+        m_tdb->execAdmin(
+            u"UPDATE tb_stoksabit SET aktif = true, muadilid = 0 WHERE stok_kodu = 'QVH-0002'"_s);
+        QCOMPARE(deger(u"QVH-0001"_s, u"muadil"_s).toInt(), 0);
+        m_tdb->execAdmin(u"UPDATE tb_stoksabit SET muadilid = 990077 WHERE stok_kodu = 'QVH-0002'"_s);
+        QCOMPARE(deger(u"QVH-0001"_s, u"muadil"_s).toInt(), 1);
+        m_tdb->execAdmin(u"DELETE FROM tb_stoksabit WHERE stok_kodu = 'QVH-0002'"_s);
+        QCOMPARE(deger(u"QVH-0001"_s, u"muadil"_s).toInt(), 0);
+
+        // Vehicles, notes, pictures, supplier stock and the warehouses' order reach the row too.
+        m_tdb->execAdmin(uR"SQL(
+INSERT INTO tb_stokarac (stok_kodu, arac_marka, arac_model) VALUES ('QVH-0001', 'RENAULT', 'KANGOO');
+INSERT INTO tblstokbil (stok_kodu, bilgi) VALUES ('QVH-0001', 'Not');
+INSERT INTO tblevrak (kod, dosyaadi) VALUES ('QVH-0001', 'qvh.jpg');
+INSERT INTO tb_tedarikcistok (stok_kodu, miktar) VALUES ('QVH-0001', 5);
+)SQL"_s);
+        const QSqlRecord r = b.satir(k, u"QVH-0001"_s);
+        QCOMPARE(r.value(u"STOKNOT"_s).toInt(), 1);
+        QCOMPARE(r.value(u"IMG"_s).toInt(), 1);
+        QCOMPARE(r.value(u"TSTOKDURUM"_s).toString(), u"1"_s);
+        Kriter arac;
+        arac.metin = u"KANGOO POMPASI"_s;
+        QCOMPARE(b.kodlar(arac).filter(u"QVH-"_s), QStringList{u"QVH-0001"_s});
+
+        const QString fark = uR"SQL(
+SELECT count(*) FROM (
+    (SELECT * FROM tb_katalog_satir EXCEPT SELECT * FROM katalog_satir_hesapla(ARRAY(SELECT stok_kodu FROM tb_stoksabit)))
+    UNION ALL
+    (SELECT * FROM katalog_satir_hesapla(ARRAY(SELECT stok_kodu FROM tb_stoksabit)) EXCEPT SELECT * FROM tb_katalog_satir)) f
+)SQL"_s;
+        QCOMPARE(m_tdb->adminDeger(fark).toInt(), 0);
+        m_tdb->execAdmin(u"UPDATE tb_depo SET sira = sira"_s);
+        QCOMPARE(m_tdb->adminDeger(fark).toInt(), 0);
+        QCOMPARE(m_tdb
+                     ->adminDeger(uR"SQL(
+SELECT count(*) FROM (SELECT muadilid, uye, aktif_uye, stoklu, aktif_stoklu FROM tb_katalog_muadil
+                      EXCEPT SELECT muadilid, count(*), count(*) FILTER (WHERE aktif), count(*) FILTER (WHERE stoklu),
+                                    count(*) FILTER (WHERE aktif AND stoklu)
+                               FROM tb_katalog_satir WHERE muadilid <> 0 GROUP BY muadilid) f
+)SQL"_s)
+                     .toInt(),
+                 0);
+        const QString tumu = u"ARRAY(SELECT stok_kodu FROM tb_stoksabit)"_s;
+        for (const auto &[tablo, hesap] :
+             {std::pair{u"SELECT stok_kodu, tur, kod_sade FROM tb_katalog_kod"_s,
+                        u"SELECT DISTINCT * FROM katalog_kodlari(%1)"_s.arg(tumu)},
+              std::pair{u"SELECT stok_kodu, kelime FROM tb_katalog_kelime"_s,
+                        u"SELECT * FROM katalog_kelimeleri(%1)"_s.arg(tumu)}}) {
+            const QString sql =
+                u"SELECT count(*) FROM ((%1 EXCEPT %2) UNION ALL (%2 EXCEPT %1)) f"_s.arg(tablo, hesap);
+            QCOMPARE(m_tdb->adminDeger(sql).toInt(), 0);
+        }
+        m_tdb->execAdmin(u"DELETE FROM tb_stoksabit WHERE stok_kodu LIKE 'QVH-%'"_s);
+    }
+
+    // The most relevant product comes first and stays when the limit keeps a single row: an
+    // exact code before codes that begin with the text, those before matches of the words.
+    void ilkSonuc_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("ilk");
+        QTest::newRow("stock code as typed") << u"QVR-1001"_s << u"QVR-1001"_s;
+        QTest::newRow("stock code plain") << u"qvr1001"_s << u"QVR-1001"_s;
+        QTest::newRow("manufacturer code with blanks") << u"0 986 QV4 001"_s << u"QVR-1002"_s;
+        QTest::newRow("manufacturer code without blanks") << u"0986QV4001"_s << u"QVR-1002"_s;
+        QTest::newRow("manufacturer code with dashes") << u"0-986-qv4-001"_s << u"QVR-1002"_s;
+        QTest::newRow("manufacturer code with dots and slashes") << u"0.986/QV4.001"_s << u"QVR-1002"_s;
+        // Of the codes that begin with it, the nearest one.
+        QTest::newRow("manufacturer code begun") << u"0 986 QV4 0"_s << u"QVR-1002"_s;
+        QTest::newRow("OEM number") << u"8200 456 7"_s << u"QVR-1003"_s;
+        QTest::newRow("OEM number plain") << u"82004567"_s << u"QVR-1003"_s;
+        QTest::newRow("brand word") << u"qvrbaşka"_s << u"QVR-0999"_s;
+        QTest::newRow("vehicle word") << u"QVRARAC"_s << u"QVR-1003"_s;
+        QTest::newRow("vehicle model and name word") << u"KOLLAMA VEGAX"_s << u"QVR-1003"_s;
+        QTest::newRow("two name words") << u"KOLLAMA SETİ"_s << u"QVR-0999"_s;
+    }
+    void ilkSonuc()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QString, ilk);
+        kodFiksturu();
+        Baglanti b(*m_tdb, u"QPSQL"_s);
+        Kriter k;
+        k.metin = metin;
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 0"_s);
+        const QStringList hepsi = b.kodlar(k);
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 1"_s);
+        const QStringList bir = b.kodlar(k);
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 200"_s);
+        QVERIFY2(hepsi.contains(ilk), qPrintable(hepsi.join(u' ')));
+        QCOMPARE(bir, QStringList{ilk});
+    }
+
+    // A code typed with digits that names products finds those and the codes beginning with it,
+    // not every product whose texts contain its pieces; without a limit nothing is left out.
+    void yazilanKod()
+    {
+        kodFiksturu();
+        Baglanti b(*m_tdb, u"QPSQL"_s);
+        Kriter k;
+        k.metin = u"0 986 QV4 001"_s;
+        QCOMPARE(b.kodlar(k).filter(u"QVR-"_s), (QStringList{u"QVR-1000"_s, u"QVR-1002"_s}));
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 0"_s);
+        const QStringList hepsi = b.kodlar(k).filter(u"QVR-"_s);
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 200"_s);
+        QVERIFY2(hepsi.contains(u"QVR-1001"_s), qPrintable(hepsi.join(u' ')));
+    }
+
+    // Nothing the earlier search found is lost: without a limit, the searches of the benchmark
+    // (bench/catalogue/run, with values taken from the loaded data) find at least every product
+    // the earlier form of the candidates' statement found.
+    void oncekiAramaninHepsi_data()
+    {
+        // name | text (or "=" and a statement giving it) | brand ("=" …) | main category |
+        // sub-category 1 | vehicle make | vehicle model | status | campaign | new
+        QTest::addColumn<QStringList>("kriter");
+        const auto satir = [](const char *ad, QStringList k) { QTest::newRow(ad) << k; };
+        const QString marka = u"=SELECT marka FROM tb_marka ORDER BY marka OFFSET 3 LIMIT 1"_s;
+        satir("stock code as typed", {u"=SELECT stok_kodu FROM tb_stoksabit ORDER BY stok_kodu OFFSET "
+                                      "(SELECT count(*) / 3 FROM tb_stoksabit) LIMIT 1"_s});
+        satir("stock code fragment",
+              {u"=SELECT left(split_part(stok_kodu, '-', 2), 5) FROM tb_stoksabit "
+               "ORDER BY stok_kodu OFFSET (SELECT count(*) / 3 FROM tb_stoksabit) LIMIT 1"_s});
+        satir("manufacturer code as typed",
+              {u"=SELECT uretici_kodu FROM tb_stoksabit WHERE uretici_kodu LIKE "
+               "'0 986 %' ORDER BY stok_kodu OFFSET 10 LIMIT 1"_s});
+        satir("manufacturer code fragment",
+              {u"=SELECT split_part(uretici_kodu, '.', 1) FROM tb_stoksabit WHERE "
+               "uretici_kodu ~ '^[0-9]{4}[.]' ORDER BY stok_kodu OFFSET 20 LIMIT 1"_s});
+        satir("OEM number as typed",
+              {u"=SELECT oem_no FROM tb_stokoem ORDER BY inckeyno OFFSET 50 LIMIT 1"_s});
+        satir("OEM number fragment", {u"=SELECT left(replace(oem_no, ' ', ''), 8) FROM tb_stokoem ORDER BY "
+                                      "inckeyno OFFSET 50 LIMIT 1"_s});
+        satir("name word", {u"AMORTİSÖR"_s});
+        satir("name words and vehicle", {u"FREN BALATASI CLIO"_s});
+        satir("Turkish letters typed plain", {u"YAG FILTRESI EGEA"_s});
+        satir("misspelt word and vehicle", {u"AMORTIZOR GOLF"_s});
+        satir("part, vehicle and engine", {u"DEBRİYAJ SETİ FOCUS 1.6"_s});
+        satir("name word, spark plugs", {u"BUJİ"_s});
+        satir("brand only", {QString(), marka});
+        satir("vehicle and category",
+              {QString(), QString(), u"FRN%"_s, QString(), u"RENAULT"_s, u"CLIO IV"_s});
+        satir("status filter and brand",
+              {QString(), marka, QString(), QString(), QString(), QString(), u"S2"_s});
+        satir("status filter only",
+              {QString(), QString(), QString(), QString(), QString(), QString(), u"S7"_s});
+        satir("campaign",
+              {QString(), QString(), QString(), QString(), QString(), QString(), QString(), u"E"_s});
+        satir("campaign and text",
+              {u"FİLTRE"_s, QString(), QString(), QString(), QString(), QString(), QString(), u"E"_s});
+        satir("new products", {QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                               QString(), u"E"_s});
+        satir("sub-category and vehicle make", {QString(), QString(), QString(), u"FLT01"_s, u"FIAT"_s});
+    }
+    void oncekiAramaninHepsi()
+    {
+        QFETCH(QStringList, kriter);
+        QFile onceki(QStringLiteral(KATALOG_ONCEKI_ADAY));
+        QVERIFY(onceki.open(QIODevice::ReadOnly));
+        m_tdb->execAdmin(QString::fromUtf8(onceki.readAll()));
+        kriter.resize(9);
+        QVariantMap d;
+        const QStringList adlar{u"METIN"_s,     u"MARKA"_s,     u"ANAGRUP"_s,  u"ALTGRUP1"_s,
+                                u"ARACMARKA"_s, u"ARACMODEL"_s, u"STOKDURUM"_s};
+        for (int i = 0; i < adlar.size(); ++i) {
+            const QString &v = kriter.at(i);
+            d.insert(adlar.at(i), v.startsWith(u'=') ? m_tdb->adminDeger(v.mid(1)).toString() : v);
+        }
+        d.insert(u"KMP"_s, kriter.at(7) == u"E");
+        d.insert(u"YENI"_s, kriter.at(8) == u"E");
+        const QString cagri = u"(:METIN, :MARKA, :ANAGRUP, :ALTGRUP1, '', :ARACMARKA, :ARACMODEL, '', '', "
+                              ":STOKDURUM, :KMP, :YENI, false)"_s;
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 0"_s);
+        const int oncekiSayi =
+            m_tdb->adminDeger(u"SELECT cardinality(onceki_arama.aday_kodlari"_s + cagri + u")"_s, d).toInt();
+        const int eksik =
+            m_tdb
+                ->adminDeger(u"SELECT count(*) FROM unnest(onceki_arama.aday_kodlari"_s + cagri +
+                                 u") o(kod) WHERE kod <> ALL (katalog_aday_kodlari"_s + cagri + u")"_s,
+                             d)
+                .toInt();
+        m_tdb->execAdmin(u"UPDATE tb_katalog_ayar SET arama_siniri = 200"_s);
+        QVERIFY2(
+            eksik == 0,
+            qPrintable(
+                u"%1 of %2 lost for %3"_s.arg(eksik).arg(oncekiSayi).arg(d.value(u"METIN"_s).toString())));
     }
 };
 

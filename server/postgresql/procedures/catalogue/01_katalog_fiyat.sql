@@ -47,6 +47,17 @@ WITH musteri AS (
            coalesce(max(CASE WHEN c.kl_iskcarpan > 0 THEN c.kl_iskcarpan END), 1)::numeric AS iskcarpan
       FROM tb_carisabit c
      WHERE c.cari_kod = carikod
+),
+-- The current campaign line of each product asked for (the newest campaign), once for all of
+-- them: a look-up per product would scan a small campaign table once per row.
+kampanya AS (
+    SELECT DISTINCT ON (ks.stok_kodu) ks.stok_kodu, kp.kampanya_tipi, ks.kampanya_fiat, ks.kampanya_orani,
+           (ks.aciklama <> '' OR kp.aciklama <> '') AS aciklamali
+      FROM unnest(kodlar) AS u(kod)
+      JOIN tb_kampanya_stok ks ON ks.stok_kodu = u.kod
+      JOIN tb_kampanya kp ON kp.kampanya_id = ks.kampanya_id
+     WHERE kp.aktif AND current_date BETWEEN kp.baslama AND kp.bitis
+     ORDER BY ks.stok_kodu, kp.kampanya_id DESC
 )
 SELECT s.stok_kodu,
        l.liste,
@@ -75,14 +86,7 @@ SELECT s.stok_kodu,
                     WHEN r_m.kosul_kodu IS NOT NULL THEN ARRAY[r_m.isk4, r_m.isk5, r_m.isk6, r_m.isk7]
                     WHEN r_g.kosul_kodu IS NOT NULL THEN ARRAY[r_g.isk4, r_g.isk5, r_g.isk6, r_g.isk7]
                     ELSE ARRAY[g.isk4, g.isk5, g.isk6, g.isk7] END AS satir) r
-  LEFT JOIN LATERAL (
-        SELECT kp.kampanya_tipi, ks.kampanya_fiat, ks.kampanya_orani,
-               (ks.aciklama <> '' OR kp.aciklama <> '') AS aciklamali
-          FROM tb_kampanya_stok ks
-          JOIN tb_kampanya kp ON kp.kampanya_id = ks.kampanya_id
-         WHERE ks.stok_kodu = s.stok_kodu AND kp.aktif AND current_date BETWEEN kp.baslama AND kp.bitis
-         ORDER BY kp.kampanya_id DESC
-         LIMIT 1) km ON true
+  LEFT JOIN kampanya km ON km.stok_kodu = s.stok_kodu
  CROSS JOIN LATERAL (
         SELECT round(s.satis_fiat1 * CASE WHEN s.doviz_tipi = 0 THEN 1 ELSE coalesce(dv.doviz_deger, 0)::numeric END, 2) AS liste) l
  CROSS JOIN LATERAL (

@@ -9,6 +9,9 @@
 --                a balance row in a warehouse counts as "5YOK" there.
 --   renk1        1 for a product with a current new-product mark, renk2 1 for an opportunity
 --                product: the two row highlights of the grid.
+-- One statement for all the rows: what depends neither on the customer nor on the day comes from
+-- the product's ready row (tb_katalog_satir, schema/235_katalog_satir.sql) and its equivalents
+-- group's counts; the prices from katalog_fiyat; the customer's marks from one look-up each.
 CREATE OR REPLACE FUNCTION katalog_satirlari(kodlar text[], carikod text, isplasiyer boolean,
                                              resimli boolean)
 RETURNS SETOF ap_liste_sonuc
@@ -21,67 +24,55 @@ LANGUAGE plpgsql STABLE
 SET jit = off
 SET plan_cache_mode = force_generic_plan AS
 $$
+DECLARE
+    yil_basi timestamp := date_trunc('year', LOCALTIMESTAMP);
+    puan numeric := (SELECT a.puan_degeri FROM tb_katalog_ayar a);
 BEGIN
 -- PL/pgSQL keeps the statement's plan for the session; planning it costs more than running it.
 RETURN QUERY
 SELECT s.stok_kodu,
        s.stok_adi,
-       CASE WHEN EXISTS (SELECT 1 FROM tblstokbil sb WHERE sb.stok_kodu = s.stok_kodu AND sb.bilgi <> '')
-            THEN 1 ELSE 0 END,
+       coalesce(k.stoknot, 0),
        s.uretici_kodu,
        s.marka,
        s.aciklama,
        s.aciklama1,
        s.aciklama2,
-       concat(CASE WHEN EXISTS (SELECT 1 FROM tblsipatra h
-                                 WHERE h.sthar_carikod = carikod AND h.stok_kodu = s.stok_kodu
-                                   AND h.sthar_gckod = 'C'
-                                   AND h.sthar_tarih >= date_trunc('year', LOCALTIMESTAMP)
-                                   AND h.sthar_tarih < date_trunc('year', LOCALTIMESTAMP) + interval '1 year')
-                   THEN '1' END,
-              CASE WHEN EXISTS (SELECT 1 FROM tblsipatra h
-                                 WHERE h.sthar_carikod = carikod AND h.stok_kodu = s.stok_kodu
-                                   AND h.sthar_gckod = 'C'
-                                   AND h.sthar_tarih >= date_trunc('year', LOCALTIMESTAMP) - interval '1 year'
-                                   AND h.sthar_tarih < date_trunc('year', LOCALTIMESTAMP))
-                   THEN '2' END,
+       concat(CASE WHEN h.bu_yil THEN '1' END, CASE WHEN h.gecen_yil THEN '2' END,
               CASE WHEN EXISTS (SELECT 1 FROM tb_sepet sp
                                  WHERE sp.cari_kodu = carikod AND sp.stok_kodu = s.stok_kodu)
                    THEN '3' END)::varchar(3),
        s.arac_marka,
-       CASE WHEN s.muadilid = 0 THEN 0
-            WHEN EXISTS (SELECT 1 FROM tb_stoksabit e
-                          WHERE e.muadilid = s.muadilid AND e.muadilid <> 0 AND e.stok_kodu <> s.stok_kodu
-                            AND (e.aktif OR katalog_satirlari.isplasiyer)
-                            AND EXISTS (SELECT 1 FROM tb_stokbakiye eb WHERE eb.stok_kodu = e.stok_kodu AND eb.bakiye > 0))
-                 THEN 1
-            WHEN EXISTS (SELECT 1 FROM tb_stoksabit e
-                          WHERE e.muadilid = s.muadilid AND e.muadilid <> 0 AND e.stok_kodu <> s.stok_kodu
-                            AND (e.aktif OR katalog_satirlari.isplasiyer))
-                 THEN 2
+       -- The group's counts less the product itself: other members (active ones only, unless a
+       -- representative looks), and those of them in stock.
+       CASE WHEN s.muadilid = 0 OR m.muadilid IS NULL THEN 0
+            WHEN CASE WHEN isplasiyer THEN m.stoklu ELSE m.aktif_stoklu END
+                 - CASE WHEN k.stoklu AND (isplasiyer OR k.aktif) THEN 1 ELSE 0 END > 0 THEN 1
+            WHEN CASE WHEN isplasiyer THEN m.uye ELSE m.aktif_uye END
+                 - CASE WHEN isplasiyer OR k.aktif THEN 1 ELSE 0 END > 0 THEN 2
             ELSE 0 END,
        s.muadilid,
-       CASE WHEN EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.stok_kodu) THEN 1 ELSE 0 END,
+       coalesce(k.tamamlayici, 0),
        f.kmp_aciklama,
        s.olcu_br1,
        s.br1_payda,
        s.br2_payda,
-       coalesce(b0.stok_durum, '5YOK')::varchar(4),
-       coalesce(b1.stok_durum, '5YOK')::varchar(4),
-       coalesce(b2.stok_durum, '5YOK')::varchar(4),
-       CASE WHEN ts.miktar > 0 THEN '1' ELSE '0' END::varchar(1),
-       coalesce(b0.giris_mik, 0),
-       coalesce(b0.cikis_mik, 0),
-       coalesce(b0.bakiye, 0),
-       coalesce(b1.bakiye, 0),
-       coalesce(b2.bakiye, 0),
-       coalesce(b3.bakiye, 0),
+       coalesce(k.stok_durum, '5YOK')::varchar(4),
+       coalesce(k.stok_durum1, '5YOK')::varchar(4),
+       coalesce(k.stok_durum2, '5YOK')::varchar(4),
+       coalesce(k.tstokdurum, '0')::varchar(1),
+       coalesce(k.girismik, 0),
+       coalesce(k.cikismik, 0),
+       coalesce(k.stok_bakiye, 0),
+       coalesce(k.stok_bakiye1, 0),
+       coalesce(k.stok_bakiye2, 0),
+       coalesce(k.stok_bakiye3, 0),
        f.kampanya,
        f.dov_fiat::double precision,
        f.doviz_aciklama::varchar(10),
        f.liste_fiat::double precision,
        s.stok_puan::double precision,
-       (s.stok_puan * (SELECT a.puan_degeri FROM tb_katalog_ayar a))::double precision,
+       (s.stok_puan * puan)::double precision,
        f.oran1::double precision, f.oran2::double precision, f.oran3::double precision,
        f.oran4::double precision, f.oran5::double precision, f.oran6::double precision,
        f.oran7::double precision,
@@ -90,11 +81,9 @@ SELECT s.stok_kodu,
        f.sizin_fiat::double precision,
        f.iskfiat::double precision,
        s.raf_kodu,
-       CASE WHEN EXISTS (SELECT 1 FROM tb_yeniurun y WHERE y.stok_kodu = s.stok_kodu
-                                                     AND current_date BETWEEN y.baslama AND y.bitis)
-            THEN 1 ELSE 0 END,
+       CASE WHEN current_date BETWEEN y.baslama AND y.bitis THEN 1 ELSE 0 END,
        CASE WHEN s.firsat_urun THEN 1 ELSE 0 END,
-       CASE WHEN EXISTS (SELECT 1 FROM tblevrak ev WHERE ev.kod = s.stok_kodu) THEN 1 ELSE 0 END,
+       coalesce(k.img, 0),
        s.orjinal_kod,
        s.kull1s,
        round(f.liste_fiat * (1 + s.kdv_orani / 100), 2)::double precision,
@@ -104,15 +93,17 @@ SELECT s.stok_kodu,
                            ORDER BY ev.id LIMIT 1) END
   FROM katalog_fiyat(kodlar, carikod) f
   JOIN tb_stoksabit s ON s.stok_kodu = f.stok_kodu
-  LEFT JOIN tb_stokbakiye b0 ON b0.stok_kodu = s.stok_kodu
-        AND b0.depo_kodu = (SELECT d.depo_kodu FROM tb_depo d WHERE d.sira = 0)
-  LEFT JOIN tb_stokbakiye b1 ON b1.stok_kodu = s.stok_kodu
-        AND b1.depo_kodu = (SELECT d.depo_kodu FROM tb_depo d WHERE d.sira = 1)
-  LEFT JOIN tb_stokbakiye b2 ON b2.stok_kodu = s.stok_kodu
-        AND b2.depo_kodu = (SELECT d.depo_kodu FROM tb_depo d WHERE d.sira = 2)
-  LEFT JOIN tb_stokbakiye b3 ON b3.stok_kodu = s.stok_kodu
-        AND b3.depo_kodu = (SELECT d.depo_kodu FROM tb_depo d WHERE d.sira = 3)
-  LEFT JOIN tb_tedarikcistok ts ON ts.stok_kodu = s.stok_kodu
+  LEFT JOIN tb_katalog_satir k ON k.stok_kodu = s.stok_kodu
+  LEFT JOIN tb_katalog_muadil m ON m.muadilid = s.muadilid AND s.muadilid <> 0
+  -- By its key per row: as a condition the planner hashes every current new-product mark.
+  LEFT JOIN tb_yeniurun y ON y.stok_kodu = s.stok_kodu
+  -- The customer's orders of this and of last year: one range of the (customer, product, date)
+  -- index.
+  LEFT JOIN LATERAL (
+        SELECT bool_or(o.sthar_tarih >= yil_basi) AS bu_yil, bool_or(o.sthar_tarih < yil_basi) AS gecen_yil
+          FROM tblsipatra o
+         WHERE o.sthar_carikod = carikod AND o.stok_kodu = s.stok_kodu AND o.sthar_gckod = 'C'
+           AND o.sthar_tarih >= yil_basi - interval '1 year' AND o.sthar_tarih < yil_basi + interval '1 year') h ON true
  ORDER BY s.stok_kodu;
 END
 $$;

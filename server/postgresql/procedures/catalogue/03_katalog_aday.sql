@@ -52,11 +52,21 @@ BEGIN
 END
 $$;
 
--- The stock codes that meet the criteria of ap_liste, at most tb_katalog_ayar.arama_siniri of them.
---   metin        every word must occur in the product's code, name, manufacturer code, previous
---                code or one of its OEM numbers (contains-match, folded; codes also without
---                punctuation). Words shorter than three letters only narrow the longer words'
---                matches; a text of short words only matches codes that begin with its first word.
+-- The stock codes that meet the criteria of ap_liste, at most tb_katalog_ayar.arama_siniri of them,
+-- the most relevant ones kept.
+--   metin        found in three steps, each cut at the limit, kept in this order:
+--                1. products one of whose codes (stock, manufacturer, previous, OEM) is the text,
+--                   compared in the plain form (folded, without blanks and punctuation: "0 986
+--                   61", "098661" and "0-986-61" are the same code);
+--                2. products with a code that begins with the text (plain form, 3 characters or
+--                   more);
+--                3. products in whose code, name, manufacturer code, previous code, OEM numbers,
+--                   brand or vehicle makes and models every word occurs (contains-match, folded;
+--                   codes also without punctuation). Words shorter than three letters only narrow
+--                   the longer words' matches; a text of short words only matches codes that
+--                   begin with its first word.
+--                   Those with a word of name, brand or vehicles that begins with the text's
+--                   longest word come first (below).
 --                At most 200 characters (below).
 --   marka        the supplier brand, exactly.
 --   anagrup      a main-category pattern ("FRN%"); text without "%" (variants that send a typed
@@ -97,6 +107,12 @@ DECLARE
     siniri integer;
     sorgu text;
     sonuc text[];
+    kelime_kosullari text[] := '{}';
+    metin_sade text := dbo.af_kodsade(btrim(coalesce(metin, '')));
+    sinir text := '';
+    filtre text;
+    kelime_bulunan text[];
+    kod_bulunan text[];
 BEGIN
     IF length(metin) > metin_siniri THEN
         RAISE EXCEPTION 'Arama metni çok uzun: en çok % karakter olabilir (% karakter yazıldı).',
@@ -113,19 +129,19 @@ BEGIN
     FOREACH kelime IN ARRAY kelimeler LOOP
         sade := dbo.af_kodsade(kelime);
         IF length(kelime) >= 3 THEN
-            kosul := format('s.arama_metni LIKE %L', '%' || dbo.af_likekacis(kelime) || '%');
+            kosul := format('k.arama_metni LIKE %L', '%' || dbo.af_likekacis(kelime) || '%');
             IF sade <> kelime AND length(sade) >= 3 THEN
-                kosul := format('(%s OR s.arama_metni LIKE %L)', kosul, '%' || dbo.af_likekacis(sade) || '%');
+                kosul := format('(%s OR k.arama_metni LIKE %L)', kosul, '%' || dbo.af_likekacis(sade) || '%');
             END IF;
         ELSIF uzun_var OR NOT ilk THEN
             -- Too short for the trigram index: a plain filter on the rows the other words found.
-            kosul := format('strpos(s.arama_metni, %L) > 0', kelime);
+            kosul := format('strpos(k.arama_metni, %L) > 0', kelime);
         ELSE
             kosul := format('(dbo.af_aramametni(s.stok_kodu) LIKE %1$L OR dbo.af_aramametni(s.uretici_kodu) LIKE %1$L)',
                             dbo.af_likekacis(kelime) || '%');
         END IF;
         ilk := false;
-        kosullar := array_append(kosullar, kosul);
+        kelime_kosullari := array_append(kelime_kosullari, kosul);
     END LOOP;
 
     IF btrim(coalesce(marka, '')) <> '' THEN
@@ -194,7 +210,16 @@ BEGIN
         END IF;
     END IF;
 
-    IF coalesce(kmp, false) THEN
+    IF coalesce(kmp, false) AND cardinality(kelimeler) > 0 THEN
+        -- A subquery per candidate (the planner joins an EXISTS with every campaign line), so that
+        -- a text search checks only the products it found; the words' step reads only products
+        -- with a line of an active campaign.
+        kosullar := array_append(kosullar,
+            'coalesce((SELECT true FROM tb_kampanya_stok ks JOIN tb_kampanya kp'
+            ' ON kp.kampanya_id = ks.kampanya_id WHERE ks.stok_kodu = s.stok_kodu AND kp.aktif'
+            ' AND current_date BETWEEN kp.baslama AND kp.bitis LIMIT 1), false)');
+        kelime_kosullari := array_append(kelime_kosullari, 'k.kampanyada');
+    ELSIF coalesce(kmp, false) THEN
         kosullar := array_append(kosullar,
             's.stok_kodu IN (SELECT ks.stok_kodu FROM tb_kampanya_stok ks JOIN tb_kampanya kp'
             ' ON kp.kampanya_id = ks.kampanya_id WHERE kp.aktif'
@@ -211,13 +236,73 @@ BEGIN
         kosullar := array_append(kosullar, 's.aktif');
     END IF;
 
-    sorgu := 'SELECT array_agg(q.stok_kodu) FROM (SELECT s.stok_kodu FROM tb_stoksabit s WHERE '
-             || array_to_string(array_prepend('true', kosullar), ' AND ');
+    filtre := array_to_string(array_prepend('true', kosullar), ' AND ');
     SELECT a.arama_siniri INTO siniri FROM tb_katalog_ayar a;
     IF coalesce(siniri, 0) > 0 THEN
-        sorgu := sorgu || format(' LIMIT %s', siniri);
+        sinir := format(' LIMIT %s', siniri);
     END IF;
-    sorgu := sorgu || ') q';
+    IF cardinality(kelimeler) = 0 THEN
+        sorgu := 'SELECT array_agg(q.stok_kodu) FROM (SELECT s.stok_kodu FROM tb_stoksabit s WHERE '
+                 || filtre || sinir || ') q';
+    ELSE
+        -- Products with a word that begins with the longest word of the text, in the words'
+        -- index order, at most twenty times the limit of them read: a broad word needs no more.
+        -- Only when they are fewer than the limit (or there is none) are all products containing
+        -- the words looked for. Not with the campaign flag: the campaign products' own trigram
+        -- index is small, and most word matches would be outside the campaign.
+        -- Products one of whose codes is the text.
+        IF metin_sade <> '' THEN
+            EXECUTE format('SELECT array_agg(DISTINCT s.stok_kodu) FROM (SELECT s.stok_kodu FROM tb_katalog_kod c'
+                           ' JOIN tb_stoksabit s ON s.stok_kodu = c.stok_kodu WHERE c.kod_sade = %L AND %s%s) s',
+                           metin_sade, filtre, sinir)
+                INTO kod_bulunan;
+        END IF;
+        kod_bulunan := coalesce(kod_bulunan, '{}');
+        -- A code typed with digits that names products: with a limit only those, not every
+        -- product whose texts contain its pieces ("0 986 61" is no three words).
+        IF coalesce(siniri, 0) > 0 AND cardinality(kod_bulunan) > 0 AND metin ~ '[0-9]' THEN
+            kelime_kosullari := '{false}';
+        END IF;
+        -- The word index only for a text of one long word: of several, the trigram index finds
+        -- the few products that contain them all at once.
+        IF coalesce(siniri, 0) > 0 AND NOT coalesce(kmp, false) AND kelime_kosullari <> '{false}'
+           AND (SELECT count(*) FROM unnest(kelimeler) AS w WHERE length(w) >= 3) = 1 THEN
+            SELECT w INTO kelime FROM unnest(kelimeler) AS w
+             WHERE w ~ '^[A-Z0-9]{3,}$' ORDER BY length(w) DESC, w LIMIT 1;
+            IF kelime IS NOT NULL THEN
+                EXECUTE format(
+                    'SELECT array_agg(DISTINCT s.stok_kodu) FROM (SELECT s.stok_kodu FROM'
+                    ' (SELECT w.stok_kodu FROM tb_katalog_kelime w WHERE w.kelime LIKE %1$L'
+                    ' ORDER BY w.kelime USING ~<~ LIMIT %2$s) w'
+                    ' JOIN tb_katalog_satir k ON k.stok_kodu = w.stok_kodu'
+                    ' JOIN tb_stoksabit s ON s.stok_kodu = k.stok_kodu WHERE %3$s AND %4$s%5$s) s',
+                    kelime || '%', 20 * siniri, array_to_string(kelime_kosullari, ' AND '), filtre, sinir)
+                    INTO kelime_bulunan;
+            END IF;
+        END IF;
+        kelime_bulunan := coalesce(kelime_bulunan, '{}');
+        IF cardinality(kelime_bulunan) >= coalesce(siniri, 0) AND coalesce(siniri, 0) > 0 THEN
+            kelime_kosullari := '{false}';
+        END IF;
+        -- Each step stops at the limit; of what they found together the limit keeps the exact
+        -- codes first, then the codes' beginnings, then the words' matches (those at a word's
+        -- beginning first).
+        sorgu := format(
+            'SELECT array_agg(q.stok_kodu ORDER BY q.sira, q.stok_kodu) FROM ('
+            'SELECT a.stok_kodu, min(a.sira) AS sira FROM ('
+            '(SELECT unnest(%1$L::text[]) AS stok_kodu, 1 AS sira)'
+            -- The codes nearest to the text first, in the order of the codes' index.
+            ' UNION ALL (SELECT s.stok_kodu, 2 FROM tb_katalog_kod c JOIN tb_stoksabit s ON s.stok_kodu = c.stok_kodu'
+            ' WHERE %4$s AND %2$s ORDER BY c.kod_sade USING ~<~%3$s)'
+            ' UNION ALL (SELECT unnest(%6$L::text[]), 3)'
+            ' UNION ALL (SELECT s.stok_kodu, 4 FROM tb_stoksabit s JOIN tb_katalog_satir k ON k.stok_kodu = s.stok_kodu'
+            ' WHERE %5$s AND %2$s%3$s)'
+            ') a GROUP BY a.stok_kodu ORDER BY 2, 1%3$s) q',
+            kod_bulunan, filtre, sinir,
+            CASE WHEN length(metin_sade) >= 3
+                 THEN format('c.kod_sade LIKE %L', dbo.af_likekacis(metin_sade) || '%') ELSE 'false' END,
+            array_to_string(kelime_kosullari, ' AND '), kelime_bulunan);
+    END IF;
 
     EXECUTE sorgu INTO sonuc;
     RETURN coalesce(sonuc, '{}');
