@@ -1,8 +1,9 @@
 // The message and confirmation windows, the modal seam with its dimming hooks, the wait window
-// and the panel painting, as real widgets on the offscreen platform.
+// the panel painting and the grids' column fitting, as real widgets on the offscreen platform.
 #include "support/KayitliYanitlayici.h"
 #include "ui/AnaPencere.h"
 #include "ui/BeklemePenceresi.h"
+#include "ui/IzgaraSigdirici.h"
 #include "ui/Mesajlar.h"
 #include "ui/TFormArkaplan.h"
 #include "ui/TfrmPreloader.h"
@@ -13,12 +14,15 @@
 #include <functional>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -378,6 +382,30 @@ private Q_SLOTS:
             }
         QCOMPARE(kirmizi, 0);
         QVERIFY(ustte ? (ustBeyaz > 0 && altBeyaz == 0) : (altBeyaz > 0 && ustBeyaz == 0));
+    }
+
+    // A grid's design widths are widened for its figures and its caption's longest word, never for
+    // a name; a width set by anyone else (the remembered widths, the user) stays as it was set.
+    void izgaraSigdirma()
+    {
+        QStandardItemModel model(0, 3);
+        model.setHorizontalHeaderLabels({u"Ürün Adı"_s, u"Liste Fiyatı"_s, u"Miktar"_s});
+        QTableView izgara;
+        izgara.setModel(&model);
+        for (int k = 0; k < 3; ++k)
+            izgara.setColumnWidth(k, 20);
+        izgara.show();
+        IzgaraSigdirici::kur(&izgara);
+        // The user narrows the quantity column below its caption before any row comes.
+        const int elle = izgara.horizontalHeader()->minimumSectionSize() + 1;
+        izgara.setColumnWidth(2, elle);
+        model.appendRow({new QStandardItem(u"FREN BALATASI ARKA SOL RENAULT CLIO IV 1.6 16V"_s),
+                         new QStandardItem(u"1.079,00 TL"_s), new QStandardItem(u"1.250"_s)});
+        const QModelIndex fiyat = model.index(0, 1);
+        QTRY_VERIFY(izgara.columnWidth(1) >= IzgaraSigdirici::degerGenisligi(&izgara, fiyat));
+        QVERIFY(izgara.columnWidth(1) >= IzgaraSigdirici::baslikGenisligi(&izgara, 1));
+        QVERIFY(izgara.columnWidth(0) < IzgaraSigdirici::degerGenisligi(&izgara, model.index(0, 0)));
+        QCOMPARE(izgara.columnWidth(2), elle);
     }
 };
 
