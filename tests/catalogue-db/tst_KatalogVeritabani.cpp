@@ -814,6 +814,17 @@ SELECT count(*) FROM (SELECT muadilid, uye, aktif_uye, stoklu, aktif_stoklu FROM
                 u"SELECT count(*) FROM ((%1 EXCEPT %2) UNION ALL (%2 EXCEPT %1)) f"_s.arg(tablo, hesap);
             QCOMPARE(m_tdb->adminDeger(sql).toInt(), 0);
         }
+        // An import with the triggers off leaves stale rows; the rebuild makes them all again.
+        m_tdb->execAdmin(uR"SQL(
+ALTER TABLE tb_stokbakiye DISABLE TRIGGER USER;
+INSERT INTO tb_stokbakiye (stok_kodu, depo_kodu, giris_mik, cikis_mik, asgari_stok)
+SELECT 'QVH-0001', depo_kodu, 40, 0, 3 FROM tb_depo WHERE sira = 0;
+ALTER TABLE tb_stokbakiye ENABLE TRIGGER USER;
+)SQL"_s);
+        QVERIFY(m_tdb->adminDeger(fark).toInt() > 0);
+        m_tdb->execAdmin(u"CALL katalog_satir_yeniden_kur()"_s);
+        QCOMPARE(m_tdb->adminDeger(fark).toInt(), 0);
+        QCOMPARE(deger(u"QVH-0001"_s, u"stok_bakiye"_s).toDouble(), 40.0);
         m_tdb->execAdmin(u"DELETE FROM tb_stoksabit WHERE stok_kodu LIKE 'QVH-%'"_s);
     }
 

@@ -258,6 +258,20 @@ BEGIN
 END
 $$;
 
+-- Every ready row made again from its sources: after an import that ran with the triggers off or
+-- a TRUNCATE of a source table, which the triggers do not see. Run by the distributor's tools as
+-- the owner; a search running meanwhile waits for it.
+CREATE OR REPLACE PROCEDURE katalog_satir_yeniden_kur()
+LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = pg_catalog, public, pg_temp AS
+$$
+BEGIN
+    LOCK TABLE tb_katalog_satir, tb_katalog_kod, tb_katalog_kelime, tb_katalog_muadil IN EXCLUSIVE MODE;
+    DELETE FROM tb_katalog_satir;
+    CALL katalog_satir_doldur();
+END
+$$;
+
 -- The trigger of every source table: TG_ARGV[0] names its stock-code column; the rows the
 -- statement changed (before and after) name the products to make again. A change of the
 -- warehouses' order makes every row again.
