@@ -11,7 +11,6 @@
 #include "ui/IzgaraSigdirici.h"
 #include "ui/Mesajlar.h"
 
-#include <optional>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -300,8 +299,7 @@ void SepetSayfasi::actSepetOpenExecute()
     // The current line is remembered by its key: lines before it may have gone or come, so its
     // position says nothing after the read.
     const int eskiSatir = odakSatiri();
-    const std::optional<qint64> eskiAnahtar =
-        eskiSatir >= 0 ? std::optional<qint64>(m_model->anahtar(eskiSatir)) : std::nullopt;
+    const qint64 eskiAnahtar = eskiSatir >= 0 ? m_model->anahtar(eskiSatir) : 0;
     const int eskiKolon = qMax(0, m_izgara->currentIndex().column());
     SepetIslemleri::Okuma o = m_islemler.oku(tumSepet());
     m_model->yukle(std::move(o.alanlar), std::move(o.satirlar));
@@ -315,7 +313,7 @@ void SepetSayfasi::actSepetOpenExecute()
     }
     try {
         // Back to the remembered line; when it is gone, the first line.
-        const int satir = eskiAnahtar ? qMax(0, satirBul(*eskiAnahtar)) : 0;
+        const int satir = eskiSatir >= 0 ? qMax(0, satirBul(eskiAnahtar)) : 0;
         m_izgara->setCurrentIndex(m_model->index(satir, eskiKolon));
         toplamYaz(o.toplamlar, true);
     } catch (const QivHata &e) {
