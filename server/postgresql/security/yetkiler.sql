@@ -107,7 +107,7 @@ BEGIN
                                                           'af_erpkullanicidogru', 'af_erpseriyeninumara'))
                  OR (n.nspname = 'qiv_guvenlik' AND p.proname IN ('kapsam', 'tum_kapsam', 'giris_var',
                                                                    'personel', 'merkez', 'kendi_kodlari',
-                                                                   'personel_kodu')) LOOP
+                                                                   'personel_kodu', 'gonderen_kodlari')) LOOP
         EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO %I', f.ad, istemci);
     END LOOP;
 END
@@ -230,6 +230,12 @@ SELECT pg_temp.ver('INSERT', 'tb_reklamdetay', 'reklam_id, terminal_no, musteri_
 SELECT pg_temp.ver('UPDATE', 'tb_reklamdetay', 'gosterim_zamani');
 SELECT pg_temp.politika('tb_reklamdetay', k, pg_temp.kendisi('musteri_id'))
   FROM unnest(ARRAY['SELECT', 'INSERT', 'UPDATE']) AS k;
+
+-- Requests and suggestions: written, never read back, for a customer the user reaches and under
+-- his own sender code.
+SELECT pg_temp.ver('INSERT', 'tb_isteksikayet', 'cari_kod, kayitid, message');
+SELECT pg_temp.politika('tb_isteksikayet', 'INSERT',
+                        pg_temp.carisi('cari_kod') || ' AND kayitid = ANY ((SELECT qiv_guvenlik.gonderen_kodlari())::text[])');
 
 -- Views: read (and, the ERP's line views, updated) with the reader's rights.
 SELECT pg_temp.ver('SELECT', v)
