@@ -2,6 +2,8 @@
 
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
+#include "catalogue/TfrmRobot.h"
+#include "db/TDataListeModul.h"
 #include "session/TAktiflikSaati.h"
 #include "session/TOturum.h"
 #include "shared/CalismaAlani.h"
@@ -34,6 +36,9 @@ void AramaCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     QObject::connect(m_sayfa.get(), &AramaSayfasi::aramaSekmesiIstendi, &alan,
                      [this] { m_alan->sayfaAc(m_tab); });
     QObject::connect(&alan, &CalismaAlani::aramaTemizleIstendi, panel, &AramaPaneli::actTemizleExecute);
+    // Head office's keyword dictionary, asked for from sales support.
+    QObject::connect(&alan, &CalismaAlani::robotKayitlariIstendi, m_sayfa.get(),
+                     [&alan, &oturum] { TfrmRobot::Ac(oturum.modul().dbSirket(), alan.pencere()); });
     SonucIzgarasi *izgara = m_sayfa->izgara();
     alan.setUrunIzgarasi(izgara);
     QObject::connect(izgara, &SonucIzgarasi::urunSecildi, &alan,

@@ -44,4 +44,15 @@ inline constexpr Deyim KolonProfiliYazMusteri{qivCatalogue, "KolonProfiliYaz", u
 UPDATE tb_carisabit SET %1 WHERE cari_kod=:kod
 )SQL"};
 
+// The keyword robot "Robot Kelime Kayıtları": the list, and the edited query's statements (the
+// design statement, opened empty; a typed correct word; one record by its key).
+inline constexpr Deyim RobotListe{qivCatalogue, "RobotListe",
+                                  uR"SQL(SELECT * FROM tb_robot ORDER BY d_kelime)SQL"};
+inline constexpr Deyim RobotKayit{qivCatalogue, "RobotKayit",
+                                  uR"SQL(SELECT * FROM tb_robot WHERE d_kelime LIKE :d_kelime)SQL"};
+inline constexpr Deyim RobotKelime{qivCatalogue, "RobotKelime",
+                                   uR"SQL(SELECT * FROM tb_robot WHERE d_kelime=:d_kelime)SQL"};
+inline constexpr Deyim RobotAnahtar{qivCatalogue, "RobotAnahtar",
+                                    uR"SQL(SELECT * FROM tb_robot WHERE inckeyno=:inckeyno)SQL"};
+
 } // namespace KatalogDeyimleri

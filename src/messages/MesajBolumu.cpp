@@ -1,10 +1,14 @@
 #include "messages/MesajBolumu.h"
 
+#include "db/TDataListeModul.h"
 #include "messages/MesajYoneticisi.h"
+#include "messages/TfrmIstekSikayet.h"
+#include "session/TOturum.h"
 #include "shared/CalismaAlani.h"
 
 #include <QLabel>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +37,11 @@ void MesajBolumu::olustur(CalismaAlani &alan, TOturum &oturum)
     QObject::connect(
         &alan, &CalismaAlani::masaustuUyarisiIstendi, m_yonetici.get(),
         [this](const QString &mesaj, const QString &sayi) { m_yonetici->PopupMessage(mesaj, sayi); });
+    // btnIstekSikayetClick: a request or suggestion to the distributor.
+    QObject::connect(&alan.denetim<QToolButton>(u"btnIstekSikayet"_s), &QToolButton::clicked,
+                     m_yonetici.get(), [&alan, &oturum] {
+                         TfrmIstekSikayet::Ac(oturum.modul().dbSirket(), oturum.kullanici(), alan.pencere());
+                     });
 }
 
 void MesajBolumu::kaldir()

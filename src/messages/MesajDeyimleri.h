@@ -24,4 +24,9 @@ AND TERMINAL_NO=:TERMINAL_NO AND MUSTERI_ID=:MUSTERI_ID
 inline constexpr Deyim YuruyenYazi{qivMessages, "YuruyenYazi",
                                    uR"SQL(EXEC ap_GetYuruyenYazi :PLAKODU,:CARIKOD)SQL"};
 
+// A request, suggestion or complaint sent from "İstek Öneri".
+inline constexpr Deyim IstekSikayet{qivMessages, "IstekSikayet", uR"SQL(
+INSERT INTO TB_ISTEKSIKAYET(CARI_KOD,KAYITID,MESSAGE) VALUES(:CARIKOD,:KAYITID,:MESSAGE)
+)SQL"};
+
 } // namespace MesajDeyimleri

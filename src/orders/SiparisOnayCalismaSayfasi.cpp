@@ -85,6 +85,12 @@ void SiparisOnayCalismaSayfasi::islemlerKur(CalismaAlani &alan, TOturum &oturum)
         alan.karartmadan([&] { MarkaSiparisKapamaAc(oturum, pencere); });
     });
     islemDuzeni->addWidget(btnMarkaSiparisKapama, 0, Qt::AlignLeft);
+    // The keyword dictionary is the catalogue's window; the shell's work area passes the request.
+    btnRobot = new QPushButton(u"Robot Kelime Kayıtları"_s, islemler);
+    btnRobot->setObjectName(u"btnRobot"_s);
+    QObject::connect(btnRobot, &QPushButton::clicked, islemler,
+                     [&alan] { Q_EMIT alan.robotKayitlariIstendi(); });
+    islemDuzeni->addWidget(btnRobot, 0, Qt::AlignLeft);
     islemDuzeni->addStretch(1);
     pgcSatisDestek->addTab(islemler, u"İşlemler"_s);
 }
@@ -101,7 +107,7 @@ void SiparisOnayCalismaSayfasi::siparisDetayAc(int siparisNo)
 void SiparisOnayCalismaSayfasi::kaldir()
 {
     delete pgcSatisDestek;
-    btnSiparisIrsaliye = btnSiparisKapama = btnMarkaSiparisKapama = nullptr;
+    btnSiparisIrsaliye = btnSiparisKapama = btnMarkaSiparisKapama = btnRobot = nullptr;
 }
 
 bool SiparisOnayCalismaSayfasi::uygula(BaslangicAdimi adim)

@@ -10,7 +10,8 @@ class SiparisOnaySayfasi;
 
 // Head office's sales-support page tabSatisDestek as a page of the work area: the approval
 // monitor "Sipariş Onay" with the order detail it opens, and "İşlemler", head office's
-// operations on the ERP's open orders. The page's tool button is shown to head office only.
+// operations on the ERP's open orders and the search's keyword dictionary. The page's tool button is shown to
+// head office only.
 class SiparisOnayCalismaSayfasi : public ICalismaSayfasi
 {
 public:
@@ -24,6 +25,7 @@ public:
     QPushButton *btnSiparisIrsaliye = nullptr;
     QPushButton *btnSiparisKapama = nullptr;
     QPushButton *btnMarkaSiparisKapama = nullptr;
+    QPushButton *btnRobot = nullptr;
 
 private:
     void islemlerKur(CalismaAlani &alan, TOturum &oturum);

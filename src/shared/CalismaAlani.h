@@ -65,6 +65,9 @@ Q_SIGNALS:
     void siparisOnayiIstendi();
     // The approval monitor announces new orders with a desktop alert.
     void masaustuUyarisiIstendi(const QString &mesaj, const QString &sayi);
+    // Head office's "Robot Kelime Kayıtları" (sales support, "İşlemler"): the catalogue opens its
+    // keyword dictionary.
+    void robotKayitlariIstendi();
 
 private:
     const SonucIzgarasi *m_urunIzgarasi = nullptr;

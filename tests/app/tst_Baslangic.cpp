@@ -32,6 +32,7 @@
 #include "ui/Mesajlar.h"
 #include "ui/TFormArkaplan.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -599,6 +600,11 @@ private Q_SLOTS:
             << u"btnSiparisKapama"_s << QStringList{u"frmSiparisKapama=1"_s, u"ic=1"_s, u"sonra=1"_s};
         QTest::newRow("kilit") << u"btnKilit"_s
                                << QStringList{u"frmSiparisKilit=1"_s, u"ic=1"_s, u"sonra=1"_s};
+        // Head office's keyword robot (catalogue) from "İşlemler" (orders), and the request window
+        // (messages) from the main window's tool bar: reached through the work area.
+        QTest::newRow("robot") << u"btnRobot"_s << QStringList{u"frmRobot=1"_s, u"ic=1"_s, u"sonra=1"_s};
+        QTest::newRow("istek öneri") << u"btnIstekSikayet"_s
+                                     << QStringList{u"frmIstekSikayet=1"_s, u"ic=1"_s, u"sonra=1"_s};
     }
     void karartmasizPencereler()
     {
@@ -641,7 +647,7 @@ private Q_SLOTS:
         if (islem == u"detay"_s || islem == u"kilitli"_s) {
             onay->btnSiparisAc->click();
         } else {
-            auto *dugme = ana->findChild<QPushButton *>(islem);
+            auto *dugme = ana->findChild<QAbstractButton *>(islem);
             QVERIFY(dugme);
             dugme->click();
         }

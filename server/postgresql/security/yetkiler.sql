@@ -107,7 +107,7 @@ BEGIN
                                                           'af_erpkullanicidogru', 'af_erpseriyeninumara'))
                  OR (n.nspname = 'qiv_guvenlik' AND p.proname IN ('kapsam', 'tum_kapsam', 'giris_var',
                                                                    'personel', 'merkez', 'kendi_kodlari',
-                                                                   'personel_kodu')) LOOP
+                                                                   'personel_kodu', 'gonderen_kodlari')) LOOP
         EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO %I', f.ad, istemci);
     END LOOP;
 END
@@ -127,9 +127,18 @@ SELECT pg_temp.politika(t, 'SELECT', '(SELECT qiv_guvenlik.giris_var())')
 -- The rest of the catalogue is read through the procedures only.
 SELECT pg_temp.politika(t, 'SELECT', 'false')
   FROM unnest(ARRAY['tb_altkategori', 'tb_altkategori2', 'tb_anakategori', 'tb_aracmarka', 'tb_aracmodel',
-                    'tb_kampanya', 'tb_kampanya_stok', 'tb_kosul_iskonto', 'tb_robot', 'tb_sevktipi',
+                    'tb_kampanya', 'tb_kampanya_stok', 'tb_kosul_iskonto', 'tb_sevktipi',
                     'tb_stokarac', 'tb_stokoem', 'tb_tedarikci', 'tb_tedarikcistok', 'tb_yeniurun', 'tblstokbil',
                     'tb_reklam', 'tb_yuruyenyazi', 'tb_girislog', 'tblerpkullanici', 'tblbelgeseri']::regclass[]) AS t;
+
+-- The search's keyword dictionary: head office keeps it in "Robot Kelime Kayıtları" (the key
+-- is the server's); the search reads it inside the procedures.
+SELECT pg_temp.ver('SELECT', 'tb_robot');
+SELECT pg_temp.ver('INSERT', 'tb_robot', 'd_kelime, y_kelime');
+SELECT pg_temp.ver('UPDATE', 'tb_robot', 'd_kelime, y_kelime');
+SELECT pg_temp.ver('DELETE', 'tb_robot');
+SELECT pg_temp.politika('tb_robot', k, '(SELECT qiv_guvenlik.merkez())')
+  FROM unnest(ARRAY['SELECT', 'INSERT', 'UPDATE', 'DELETE']) AS k;
 
 -- Customers: the cards the user reaches, without the logins; a customer keeps his own column
 -- profile.
@@ -221,6 +230,12 @@ SELECT pg_temp.ver('INSERT', 'tb_reklamdetay', 'reklam_id, terminal_no, musteri_
 SELECT pg_temp.ver('UPDATE', 'tb_reklamdetay', 'gosterim_zamani');
 SELECT pg_temp.politika('tb_reklamdetay', k, pg_temp.kendisi('musteri_id'))
   FROM unnest(ARRAY['SELECT', 'INSERT', 'UPDATE']) AS k;
+
+-- Requests and suggestions: written, never read back, for a customer the user reaches and under
+-- his own sender code.
+SELECT pg_temp.ver('INSERT', 'tb_isteksikayet', 'cari_kod, kayitid, message');
+SELECT pg_temp.politika('tb_isteksikayet', 'INSERT',
+                        pg_temp.carisi('cari_kod') || ' AND kayitid = ANY ((SELECT qiv_guvenlik.gonderen_kodlari())::text[])');
 
 -- Views: read (and, the ERP's line views, updated) with the reader's rights.
 SELECT pg_temp.ver('SELECT', v)

@@ -327,6 +327,29 @@ BEGIN
 END
 $$;
 
+-- The codes a request the user sends may name as its sender: a customer's own code and those of
+-- his group (he may switch between them), a representative's or head office's representative
+-- code (temsilci_kodu), never another login's ('{}' before a login).
+CREATE OR REPLACE FUNCTION qiv_guvenlik.gonderen_kodlari()
+    RETURNS text[]
+    LANGUAGE plpgsql
+    STABLE
+    SECURITY DEFINER
+    SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+    k qiv_guvenlik.kimlik := qiv_guvenlik.kimlik();
+BEGIN
+    IF k.anahtar_id IS NULL OR k.sifre_degismeli THEN
+        RETURN '{}';
+    END IF;
+    IF k.tur = 'C' THEN
+        RETURN qiv_guvenlik.kapsam();
+    END IF;
+    RETURN ARRAY[qiv_guvenlik.temsilci_kodu(k)];
+END
+$$;
+
 -- The login code of a logged-in representative or head-office user (null otherwise).
 CREATE OR REPLACE FUNCTION qiv_guvenlik.personel_kodu()
     RETURNS text
