@@ -56,6 +56,15 @@ bool VazgecilebilirBekleme::eventFilter(QObject *nesne, QEvent *olay)
         auto *p = TfrmPreloader::etkin();
         return w && !(p && (w == p || p->isAncestorOf(w)));
     }
+    case QEvent::Close: {
+        // A window closed meanwhile (the program's end) would take the waiting caller with it.
+        auto *w = qobject_cast<QWidget *>(nesne);
+        if (w && w->isWindow() && w != TfrmPreloader::etkin()) {
+            olay->ignore();
+            return true;
+        }
+        return false;
+    }
     default:
         return false;
     }

@@ -10,8 +10,8 @@
 
 // The wait window with "Vazgeç" for an operation that runs while the event loop goes on (the
 // caller waits in a local loop): the window paints and its timers tick, but the user's clicks and
-// keys elsewhere are held back, as a modal dialog would, so nothing starts beside the operation.
-// The wheel still scrolls. "Vazgeç" or Esc calls vazgec once.
+// keys elsewhere are held back, as a modal dialog would, so nothing starts beside the operation,
+// and no window closes. The wheel still scrolls. "Vazgeç" or Esc calls vazgec once.
 class VazgecilebilirBekleme : public QObject
 {
     Q_OBJECT
