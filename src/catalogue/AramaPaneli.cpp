@@ -16,6 +16,7 @@
 #include "ui/TfrmPreloader.h"
 #include "ui/VazgecilebilirBekleme.h"
 
+#include <optional>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -463,7 +464,8 @@ void AramaPaneli::actBulExecute()
     std::exception_ptr hata;
     bool bitti = false;
     QEventLoop bekle;
-    VazgecilebilirBekleme bekleme([this] { m_isci->iptalEt(); });
+    // Ended before any message of the search: it holds back the clicks a message box needs.
+    std::optional<VazgecilebilirBekleme> bekleme(std::in_place, [this] { m_isci->iptalEt(); });
     m_isci->ara(AramaKriterleri::Deyim(AramaProseduru), parametreler, this,
                 [&](std::shared_ptr<Sorgu> sonuc, std::exception_ptr h) {
                     q = std::move(sonuc);
@@ -477,8 +479,9 @@ void AramaPaneli::actBulExecute()
         try {
             std::rethrow_exception(hata);
         } catch (const VeritabaniHatasi &h) {
-            if (bekleme.vazgecildi() && h.sqlDurumu() == u"57014")
+            if (bekleme->vazgecildi() && h.sqlDurumu() == u"57014")
                 return;
+            bekleme.reset();
             qryListeKapat();
             // The search procedure's bound on the text, which the box keeps to; a text that
             // reached the server some other way is refused there.
@@ -503,7 +506,7 @@ void AramaPaneli::actBulExecute()
             QTimer::singleShot(0, &bekle, &QEventLoop::quit);
             bekle.exec();
         }
-        if (bekleme.vazgecildi()) {
+        if (bekleme->vazgecildi()) {
             // Given up while the grid filled: the previous result comes back.
             Q_EMIT sonucKapandi();
             m_qryListe = onceki;
@@ -514,6 +517,7 @@ void AramaPaneli::actBulExecute()
             return;
         }
     }
+    bekleme.reset();
     Q_EMIT sonucHazir(*m_qryListe);
     if (m_aramaSiniri < 0) {
         Sorgu siniri(m_modul->dbSirket(), KatalogDeyimleri::AramaSiniri);
