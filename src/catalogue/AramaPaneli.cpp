@@ -479,7 +479,8 @@ void AramaPaneli::actBulExecute()
         try {
             std::rethrow_exception(hata);
         } catch (const VeritabaniHatasi &h) {
-            if (bekleme->vazgecildi() && h.sqlDurumu() == u"57014")
+            // Stopped on the server: 57014 (QPSQL, psqlODBC), HY008 (an ODBC driver's own word).
+            if (bekleme->vazgecildi() && (h.sqlDurumu() == u"57014" || h.sqlDurumu() == u"HY008"))
                 return;
             bekleme.reset();
             qryListeKapat();

@@ -183,6 +183,8 @@ bool Baglanti::acikMi() const
 bool Baglanti::iptalEt()
 {
     const std::lock_guard kilit(m_iptalKilidi);
+    if (m_odbcDeyimi)
+        return odbcIptal(m_odbcDeyimi);
     if (!m_iptal)
         return false;
     char hata[256];
@@ -282,7 +284,16 @@ Baglanti::odbcYurut(const QString &metin, const QList<QPair<QString, QVariant>> 
     odbcZamanAsimiAyarla(q, zamanAsimiSn);
     for (const auto &b : baglar)
         q.bindValue(u':' + b.first, b.second);
-    if (!q.exec())
+    {
+        const std::lock_guard kilit(m_iptalKilidi);
+        m_odbcDeyimi = odbcDeyimi(q);
+    }
+    const bool calisti = q.exec();
+    {
+        const std::lock_guard kilit(m_iptalKilidi);
+        m_odbcDeyimi = nullptr;
+    }
+    if (!calisti)
         hataFirlat(q);
     return std::make_unique<OdbcDeyimSonucu>(*this, std::move(q));
 }

@@ -57,8 +57,10 @@ public:
 
     // Asks the server to stop the statement running on this connection now; the statement then
     // fails with SQLSTATE 57014 and the connection stays usable. The one member that may be called
-    // from another thread (libpq's cancel request, which is made for that). False when the request
-    // could not be sent: no open connection, or QODBC, where it is not offered.
+    // from another thread (libpq's cancel request, which is made for that; on QODBC SQLCancel on
+    // the running statement, which ODBC allows from another thread; psqlODBC then reports HY008 or
+    // 57014). False when the request could not be sent: no open connection, or nothing running on
+    // QODBC.
     bool iptalEt();
 
     // The Qt connection, for what the statement classes do not cover (a grid model). Do not keep
@@ -109,4 +111,6 @@ private:
     // The open QPSQL connection's cancel key; guarded, as iptalEt runs on another thread.
     std::mutex m_iptalKilidi;
     pg_cancel *m_iptal = nullptr;
+    // The QODBC statement running now (between prepare and the end of exec).
+    void *m_odbcDeyimi = nullptr;
 };

@@ -980,15 +980,27 @@ private Q_SLOTS:
     void vazgec_data()
     {
         QTest::addColumn<bool>("esc");
-        QTest::newRow("Vazgeç") << false;
-        QTest::newRow("Esc") << true;
+        QTest::addColumn<bool>("odbc");
+        QTest::newRow("Vazgeç") << false << false;
+        QTest::newRow("Esc") << true << false;
+        QTest::newRow("Vazgeç, QODBC") << false << true;
     }
 
     void vazgec()
     {
         QFETCH(bool, esc);
+        QFETCH(bool, odbc);
         buyukKatalog();
-        AramaPaneli &p = *m_panel;
+        std::unique_ptr<TDataListeModul> odbcModul;
+        std::unique_ptr<AramaPaneli> odbcPaneli;
+        if (odbc) {
+            odbcModul = std::make_unique<TDataListeModul>();
+            odbcModul->SirketBaglan(ayarlar(*m_tdb, true));
+            TestOturumuAc(*m_tdb, odbcModul->dbSirket(), u'C', u"B0001"_s, 3);
+            odbcPaneli = yeniPanel(*odbcModul);
+            odbcPaneli->show();
+        }
+        AramaPaneli &p = odbc ? *odbcPaneli : *m_panel;
         SonucIzgarasi izgara;
         izgarayaBagla(p, izgara);
         p.edtHizliArama->setText(u"ARMTEST"_s);
