@@ -56,6 +56,13 @@ void AramaIscisi::ara(const QString &metin, const QList<AramaKriterleri::Paramet
         Qt::QueuedConnection);
 }
 
+void AramaIscisi::birak(std::shared_ptr<const void> sonuc)
+{
+    if (sonuc)
+        QMetaObject::invokeMethod(
+            m_baglam, [s = std::move(sonuc)]() mutable { s.reset(); }, Qt::QueuedConnection);
+}
+
 bool AramaIscisi::iptalEt()
 {
     // The connection is made on the thread and freed only by the destructor, on this one; its

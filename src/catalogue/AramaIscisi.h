@@ -37,6 +37,9 @@ public:
     // called through the receiver's event loop when it has ended. The receiver outlives the worker.
     void ara(const QString &metin, const QList<AramaKriterleri::Parametre> &parametreler, QObject *alici,
              Bitis bitis);
+    // Frees a result on the thread: the values of a large one take a tenth of a second to free,
+    // which the window would stand still for.
+    void birak(std::shared_ptr<const void> sonuc);
     // Asks the server to stop the running search (it then ends with SQLSTATE 57014). False when
     // it cannot be asked: nothing runs, or the connection is not QPSQL.
     bool iptalEt();

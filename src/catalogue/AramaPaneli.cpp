@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -416,6 +417,8 @@ void AramaPaneli::qryListeKapat()
 {
     // The grid lets go of the rows before they are freed.
     Q_EMIT sonucKapandi();
+    if (m_isci)
+        m_isci->birak(std::move(m_qryListe));
     m_qryListe.reset();
 }
 
@@ -495,9 +498,9 @@ void AramaPaneli::actBulExecute()
     }
 
     // The grid takes the rows a page at a time, the event loop running between pages.
-    const std::shared_ptr<Sorgu> onceki = m_qryListe;
+    std::shared_ptr<Sorgu> onceki = std::move(m_qryListe);
     Q_EMIT sonucKapandi();
-    m_qryListe = q;
+    m_qryListe = std::move(q);
     const int satirSayisi = m_qryListe->satirSayisi();
     Q_EMIT sonucBasladi(*m_qryListe);
     for (int kadar = 0; kadar < satirSayisi;) {
@@ -510,7 +513,7 @@ void AramaPaneli::actBulExecute()
         if (bekleme->vazgecildi()) {
             // Given up while the grid filled: the previous result comes back.
             Q_EMIT sonucKapandi();
-            m_qryListe = onceki;
+            m_isci->birak(std::exchange(m_qryListe, std::move(onceki)));
             if (m_qryListe) {
                 Q_EMIT sonucBasladi(*m_qryListe);
                 Q_EMIT sonucBuyudu(*m_qryListe, m_qryListe->satirSayisi());
@@ -518,6 +521,7 @@ void AramaPaneli::actBulExecute()
             return;
         }
     }
+    m_isci->birak(std::move(onceki));
     bekleme.reset();
     Q_EMIT sonucHazir(*m_qryListe);
     if (m_aramaSiniri < 0) {
