@@ -1,9 +1,11 @@
 #include "catalogue/AramaPaneli.h"
 
+#include "catalogue/AramaIscisi.h"
 #include "catalogue/AramaLogu.h"
 #include "catalogue/KatalogDeyimleri.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
+#include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "db/VeritabaniHatasi.h"
@@ -12,11 +14,14 @@
 #include "ui/EnterTusu.h"
 #include "ui/Mesajlar.h"
 #include "ui/TfrmPreloader.h"
+#include "ui/VazgecilebilirBekleme.h"
 
+#include <optional>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,8 +29,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -352,6 +359,8 @@ void AramaPaneli::setOturum(TDataListeModul &modul, const TProperties &ayarlar, 
     m_ayarlar = &ayarlar;
     m_kullanici = &kullanici;
     m_aramaSiniri = -1;
+    // A new session's searches go on a connection of its own.
+    m_isci.reset();
 }
 
 void AramaPaneli::oturumGerekli() const
@@ -408,6 +417,8 @@ void AramaPaneli::qryListeKapat()
 {
     // The grid lets go of the rows before they are freed.
     Q_EMIT sonucKapandi();
+    if (m_isci)
+        m_isci->birak(std::move(m_qryListe));
     m_qryListe.reset();
 }
 
@@ -445,24 +456,73 @@ void AramaPaneli::actBulExecute()
         return;
     }
 
-    qryListeKapat();
-    auto q = std::make_unique<Sorgu>(m_modul->dbSirket(), KatalogDeyimleri::Liste,
-                                     AramaKriterleri::Deyim(AramaProseduru));
-    for (const AramaKriterleri::Parametre &p : parametreler)
-        q->bagla(p.ad, p.tur, p.deger);
-    try {
-        q->ac();
-    } catch (const VeritabaniHatasi &h) {
-        // The search procedure's bound on the text, which the box keeps to; a text that reached
-        // the server some other way is refused there.
-        if (h.sqlDurumu() != u"22001")
-            throw;
-        UyariGoster(AramaKriterleri::UzunMetinMesaji(), 1);
-        edtHizliArama->setFocus();
-        return;
+    // The search runs on the page's own connection, on its own thread (AramaIscisi), while the
+    // window goes on; the wait window offers "Vazgeç" (Esc), which stops the statement on the
+    // server. Until rows arrive the grid keeps the previous result, and a search given up gives
+    // it back.
+    const BaglantiAyarlari &ayarlar = m_modul->dbSirket().ayarlar();
+    if (!m_isci || m_isci->ayarlar().oturumAnahtari != ayarlar.oturumAnahtari)
+        m_isci = std::make_unique<AramaIscisi>(ayarlar);
+    std::shared_ptr<Sorgu> q;
+    std::exception_ptr hata;
+    bool bitti = false;
+    QEventLoop bekle;
+    // Ended before any message of the search: it holds back the clicks a message box needs.
+    std::optional<VazgecilebilirBekleme> bekleme(std::in_place, [this] { m_isci->iptalEt(); });
+    m_isci->ara(AramaKriterleri::Deyim(AramaProseduru), parametreler, this,
+                [&](std::shared_ptr<Sorgu> sonuc, std::exception_ptr h) {
+                    q = std::move(sonuc);
+                    hata = h;
+                    bitti = true;
+                    bekle.quit();
+                });
+    if (!bitti)
+        bekle.exec();
+    if (hata) {
+        try {
+            std::rethrow_exception(hata);
+        } catch (const VeritabaniHatasi &h) {
+            // Stopped on the server: 57014 (QPSQL, psqlODBC), HY008 (an ODBC driver's own word).
+            if (bekleme->vazgecildi() && (h.sqlDurumu() == u"57014" || h.sqlDurumu() == u"HY008"))
+                return;
+            bekleme.reset();
+            qryListeKapat();
+            // The search procedure's bound on the text, which the box keeps to; a text that
+            // reached the server some other way is refused there.
+            if (h.sqlDurumu() != u"22001")
+                throw;
+            UyariGoster(AramaKriterleri::UzunMetinMesaji(), 1);
+            edtHizliArama->setFocus();
+            return;
+        }
     }
+
+    // The grid takes the rows a page at a time, the event loop running between pages.
+    std::shared_ptr<Sorgu> onceki = std::move(m_qryListe);
+    Q_EMIT sonucKapandi();
     m_qryListe = std::move(q);
     const int satirSayisi = m_qryListe->satirSayisi();
+    Q_EMIT sonucBasladi(*m_qryListe);
+    for (int kadar = 0; kadar < satirSayisi;) {
+        kadar = qMin(satirSayisi, kadar + IzgaraSayfasi);
+        Q_EMIT sonucBuyudu(*m_qryListe, kadar);
+        if (kadar < satirSayisi) {
+            QTimer::singleShot(0, &bekle, &QEventLoop::quit);
+            bekle.exec();
+        }
+        if (bekleme->vazgecildi()) {
+            // Given up while the grid filled: the previous result comes back.
+            Q_EMIT sonucKapandi();
+            m_isci->birak(std::exchange(m_qryListe, std::move(onceki)));
+            if (m_qryListe) {
+                Q_EMIT sonucBasladi(*m_qryListe);
+                Q_EMIT sonucBuyudu(*m_qryListe, m_qryListe->satirSayisi());
+            }
+            return;
+        }
+    }
+    m_isci->birak(std::move(onceki));
+    bekleme.reset();
     Q_EMIT sonucHazir(*m_qryListe);
     if (m_aramaSiniri < 0) {
         Sorgu siniri(m_modul->dbSirket(), KatalogDeyimleri::AramaSiniri);

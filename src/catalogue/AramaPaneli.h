@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class AramaIscisi;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -23,7 +24,8 @@ class TProperties;
 // The search panel pnlSearchNew of the search page: the criteria controls, the look-ups that
 // fill them, the product search actBul, the clear action, the quick-search shortcut, the
 // opportunity-products button and the search history ("<"). Every search is written to the search
-// log. The result list qryListe lives here; the result grid gets it through sonucHazir.
+// log. The result list qryListe lives here; the result grid gets it through sonucBasladi and
+// sonucBuyudu. The search runs on the page's own connection and thread (AramaIscisi).
 //
 // The shell puts the panel into its placeholder (a parent without a layout gets one holding the
 // panel), gives it the session with setOturum, loads the look-ups once after login
@@ -127,7 +129,12 @@ public Q_SLOTS:
 Q_SIGNALS:
     // A search opened the result list (also with no rows). The rows stay valid until the next
     // sonucKapandi.
+    // Emitted after the rows reached the grid through sonucBasladi and sonucBuyudu.
     void sonucHazir(const SonucKumesi &sonuc);
+    // The grid's steps with a new result: its columns with no rows, then its rows up to kadar,
+    // a page at a time (the result is complete; the grid is filled while the window goes on).
+    void sonucBasladi(const SonucKumesi &sonuc);
+    void sonucBuyudu(const SonucKumesi &sonuc, int kadar);
     // The result list was closed (clear action, or before the next search opens it).
     void sonucKapandi();
     // The search page is to be shown with btnArama pressed (the panel then focuses the text box).
@@ -166,7 +173,12 @@ private:
     TDataListeModul *m_modul = nullptr;
     const TProperties *m_ayarlar = nullptr;
     const TProgramUser *m_kullanici = nullptr;
-    std::unique_ptr<Sorgu> m_qryListe;
+    // The page's search connection and thread, made with the first search (destroyed after the
+    // result, which refers to its connection).
+    std::unique_ptr<AramaIscisi> m_isci;
+    std::shared_ptr<Sorgu> m_qryListe;
+    // Rows the grid takes in one step of the event loop.
+    static constexpr int IzgaraSayfasi = 500;
     // tb_katalog_ayar.arama_siniri, read with the first search of a session (-1: not yet read).
     int m_aramaSiniri = -1;
     AramaGecmisi m_gecmis;

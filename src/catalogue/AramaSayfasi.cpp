@@ -49,7 +49,8 @@ AramaSayfasi::AramaSayfasi(QWidget *pnlSearchNew, QWidget *sonucAlani, QObject *
     tabOemNumaralari->setObjectName(u"tabOemNumaralari"_s);
     pgcAna->addTab(tabOemNumaralari, u"OEM Numaraları"_s);
 
-    connect(m_panel, &AramaPaneli::sonucHazir, grdAramaView, &SonucIzgarasi::doldur);
+    connect(m_panel, &AramaPaneli::sonucBasladi, grdAramaView, &SonucIzgarasi::baslat);
+    connect(m_panel, &AramaPaneli::sonucBuyudu, grdAramaView, &SonucIzgarasi::ekle);
     connect(m_panel, &AramaPaneli::sonucKapandi, grdAramaView, &SonucIzgarasi::temizle);
     connect(m_panel, &AramaPaneli::sonucSiniri, Panel12, &SonucLejanti::setSonucSiniri);
     // The picture window browses the result rows; the grid follows the product shown.

@@ -92,6 +92,12 @@ void Baglanti::ac()
         kapat();
         hataFirlat(hata, psql() ? hata.nativeErrorCode() : QString());
     }
+    if (psql()) {
+        if (PGconn *pg = libpqBaglantisi(m_db)) {
+            const std::lock_guard kilit(m_iptalKilidi);
+            m_iptal = PQgetCancel(pg);
+        }
+    }
     try {
         oturumHazirla();
         oturumaBaglan();
@@ -152,6 +158,13 @@ void Baglanti::ayarYaz(const QString &ad, const QString &deger)
 
 void Baglanti::kapat()
 {
+    {
+        const std::lock_guard kilit(m_iptalKilidi);
+        if (m_iptal) {
+            PQfreeCancel(m_iptal);
+            m_iptal = nullptr;
+        }
+    }
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -165,6 +178,17 @@ void Baglanti::kapat()
 bool Baglanti::acikMi() const
 {
     return m_db.isValid() && m_db.isOpen() && !m_koptu;
+}
+
+bool Baglanti::iptalEt()
+{
+    const std::lock_guard kilit(m_iptalKilidi);
+    if (m_odbcDeyimi)
+        return odbcIptal(m_odbcDeyimi);
+    if (!m_iptal)
+        return false;
+    char hata[256];
+    return PQcancel(m_iptal, hata, int(sizeof hata)) == 1;
 }
 
 void Baglanti::islemBaslat()
@@ -260,7 +284,16 @@ Baglanti::odbcYurut(const QString &metin, const QList<QPair<QString, QVariant>> 
     odbcZamanAsimiAyarla(q, zamanAsimiSn);
     for (const auto &b : baglar)
         q.bindValue(u':' + b.first, b.second);
-    if (!q.exec())
+    {
+        const std::lock_guard kilit(m_iptalKilidi);
+        m_odbcDeyimi = odbcDeyimi(q);
+    }
+    const bool calisti = q.exec();
+    {
+        const std::lock_guard kilit(m_iptalKilidi);
+        m_odbcDeyimi = nullptr;
+    }
+    if (!calisti)
         hataFirlat(q);
     return std::make_unique<OdbcDeyimSonucu>(*this, std::move(q));
 }

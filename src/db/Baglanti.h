@@ -5,12 +5,14 @@
 #include "db/SqlDialect.h"
 
 #include <memory>
+#include <mutex>
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
+struct pg_cancel;
 class QSqlQuery;
 class QSqlError;
 
@@ -52,6 +54,14 @@ public:
     void kapat();
     // Open, and not known to be lost.
     bool acikMi() const;
+
+    // Asks the server to stop the statement running on this connection now; the statement then
+    // fails with SQLSTATE 57014 and the connection stays usable. The one member that may be called
+    // from another thread (libpq's cancel request, which is made for that; on QODBC SQLCancel on
+    // the running statement, which ODBC allows from another thread; psqlODBC then reports HY008 or
+    // 57014). False when the request could not be sent: no open connection, or nothing running on
+    // QODBC.
+    bool iptalEt();
 
     // The Qt connection, for what the statement classes do not cover (a grid model). Do not keep
     // a copy past kapat().
@@ -98,4 +108,9 @@ private:
     QString m_kopmaKodu;
     // The statement_timeout the QPSQL session has now, in ms; -1 when not known.
     int m_psqlZamanAsimiMs = -1;
+    // The open QPSQL connection's cancel key; guarded, as iptalEt runs on another thread.
+    std::mutex m_iptalKilidi;
+    pg_cancel *m_iptal = nullptr;
+    // The QODBC statement running now (between prepare and the end of exec).
+    void *m_odbcDeyimi = nullptr;
 };

@@ -50,3 +50,13 @@ QString odbcSqlDurumu(const QSqlQuery &sorgu)
         return {};
     return QString::fromLatin1(reinterpret_cast<const char *>(durum), 5);
 }
+
+void *odbcDeyimi(const QSqlQuery &sorgu)
+{
+    return deyimTutamaci(sorgu);
+}
+
+bool odbcIptal(void *deyim)
+{
+    return deyim && SQL_SUCCEEDED(SQLCancel(static_cast<SQLHANDLE>(deyim)));
+}

@@ -12,3 +12,8 @@ bool odbcZamanAsimiAyarla(const QSqlQuery &sorgu, int saniye);
 
 // The SQLSTATE of the first diagnostic record left on the statement by its last call.
 QString odbcSqlDurumu(const QSqlQuery &sorgu);
+
+// The statement handle of a prepared QODBC query, for odbcIptal; nullptr otherwise.
+void *odbcDeyimi(const QSqlQuery &sorgu);
+// SQLCancel on a statement that another thread is running; true when the driver took the request.
+bool odbcIptal(void *deyim);

@@ -118,6 +118,26 @@ void SonucIzgarasi::doldur(const SonucKumesi &sonuc)
     m_model->doldur(sonuc);
     m_siraliKolon = -1;
     horizontalHeader()->setSortIndicatorShown(false);
+    ilkHucreyeGec();
+}
+
+void SonucIzgarasi::baslat(const SonucKumesi &sonuc)
+{
+    m_model->baslat(sonuc);
+    m_siraliKolon = -1;
+    horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void SonucIzgarasi::ekle(const SonucKumesi &sonuc, int kadar)
+{
+    const bool bostu = m_model->rowCount() == 0;
+    m_model->ekle(sonuc, kadar);
+    if (bostu)
+        ilkHucreyeGec();
+}
+
+void SonucIzgarasi::ilkHucreyeGec()
+{
     if (m_model->rowCount() > 0) {
         int ilk = 0;
         for (int g = 0; g < horizontalHeader()->count(); ++g) {

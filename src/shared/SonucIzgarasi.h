@@ -40,6 +40,10 @@ public:
     // focuses its first row; the columns keep their visibility, widths and order.
     void doldur(const SonucKumesi &sonuc);
     // Closing the result list empties the grid.
+    // A result that arrives in steps (SonucModeli::baslat, ekle); the first rows that come get the
+    // current cell as doldur gives it.
+    void baslat(const SonucKumesi &sonuc);
+    void ekle(const SonucKumesi &sonuc, int kadar);
     void temizle();
 
     // The company connection and the session user the hints use.
@@ -102,6 +106,8 @@ protected:
     void currentChanged(const QModelIndex &simdiki, const QModelIndex &onceki) override;
 
 private:
+    // The first row's first visible column that takes the focus becomes the current cell.
+    void ilkHucreyeGec();
     QAction *eylem(const QString &ad, const QString &metin, const QKeySequence &kisayol = {},
                    bool gorunur = true);
     void menuKur();

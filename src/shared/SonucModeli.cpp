@@ -41,6 +41,36 @@ void SonucModeli::doldur(const SonucKumesi &sonuc)
     endResetModel();
 }
 
+void SonucModeli::baslat(const SonucKumesi &sonuc)
+{
+    beginResetModel();
+    m_alanSirasi.clear();
+    const QSqlRecord &alanlar = sonuc.alanlar();
+    for (int i = 0; i < alanlar.count(); ++i)
+        m_alanSirasi.insert(alanlar.fieldName(i).toLower(), i);
+    m_satirlar.clear();
+    m_sira.clear();
+    m_resimler.clear();
+    m_acik = true;
+    alanlariEslestir();
+    endResetModel();
+}
+
+void SonucModeli::ekle(const SonucKumesi &sonuc, int kadar)
+{
+    const int ilk = int(m_satirlar.size());
+    const int son = qMin(kadar, sonuc.satirSayisi());
+    if (son <= ilk)
+        return;
+    beginInsertRows({}, ilk, son - 1);
+    m_satirlar.append(sonuc.satirlar().mid(ilk, son - ilk));
+    // A sorted view shows the new rows after the sorted ones.
+    if (!m_sira.isEmpty())
+        for (int i = ilk; i < son; ++i)
+            m_sira << i;
+    endInsertRows();
+}
+
 void SonucModeli::temizle()
 {
     beginResetModel();

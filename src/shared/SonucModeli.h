@@ -33,6 +33,11 @@ public:
 
     // Takes the rows of the result (the rows are shared, not copied) and stands open.
     void doldur(const SonucKumesi &sonuc);
+    // The same in steps, for a result handed over while the search page goes on: baslat takes
+    // the columns and stands open with no rows, ekle appends the result's rows up to kadar
+    // (rows already taken are not taken again). Rows are appended in the result's order.
+    void baslat(const SonucKumesi &sonuc);
+    void ekle(const SonucKumesi &sonuc, int kadar);
     // Closing the result list: no rows, not open.
     void temizle();
     bool acikMi() const { return m_acik; }

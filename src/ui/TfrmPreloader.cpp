@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +45,13 @@ TfrmPreloader::TfrmPreloader(QWidget *parent)
     prgMesgul->setFixedHeight(4);
     duzen->addWidget(prgMesgul);
 
+    btnVazgec = new QPushButton(u"Vazgeç"_s, this);
+    btnVazgec->setObjectName(u"btnVazgec"_s);
+    btnVazgec->setFocusPolicy(Qt::NoFocus);
+    btnVazgec->hide();
+    connect(btnVazgec, &QPushButton::clicked, this, &TfrmPreloader::vazgecildi);
+    duzen->addWidget(btnVazgec);
+
     // 179 x 42, wider where the font in use (Tahoma is not everywhere) needs it.
     const int metin = lblBekle->fontMetrics().horizontalAdvance(lblBekle->text()) + 16;
     setFixedSize(qMax(179, metin), 42);
@@ -66,6 +74,12 @@ void TfrmPreloader::goster()
 void TfrmPreloader::gizle()
 {
     hide();
+}
+
+void TfrmPreloader::setVazgecilebilir(bool acik)
+{
+    btnVazgec->setVisible(acik);
+    setFixedHeight(acik ? 42 + btnVazgec->sizeHint().height() + 1 : 42);
 }
 
 TfrmPreloader *TfrmPreloader::etkin()

@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class QLabel;
+class QPushButton;
 class QProgressBar;
 
 // The wait window "Lütfen Bekleyin..." shown during long operations: frameless, always on top,
@@ -19,6 +20,8 @@ public:
     // Shows it centred and lets it paint before the caller goes on with its work.
     void goster();
     void gizle();
+    // "Vazgeç" under the text while an operation that can be stopped runs; hidden otherwise.
+    void setVazgecilebilir(bool acik);
 
     // The registered instance, or nullptr.
     static TfrmPreloader *etkin();
@@ -26,6 +29,10 @@ public:
 
     QLabel *lblBekle;
     QProgressBar *prgMesgul;
+    QPushButton *btnVazgec;
+
+Q_SIGNALS:
+    void vazgecildi();
 };
 
 // Shows the registered wait window, if any is showing it hides it.

@@ -6,9 +6,12 @@
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/AramaSorgulamaSayfasi.h"
+#include "catalogue/KatalogDeyimleri.h"
 #include "catalogue/SonucLejanti.h"
 #include "config/TProperties.h"
+#include "db/Baglanti.h"
 #include "db/SonucKumesi.h"
+#include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "db/VeritabaniHatasi.h"
 #include "session/TProgramUser.h"
@@ -17,7 +20,9 @@
 #include "support/KayitliYanitlayici.h"
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
+#include "ui/TfrmPreloader.h"
 
+#include <functional>
 #include <memory>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,12 +33,15 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSqlField>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -154,6 +162,39 @@ class tst_Arama : public QObject
         p->aramaSekmesindeMi = [this] { return m_aramaSekmesinde; };
         p->KatalogListeleriYukle();
         return p;
+    }
+
+    // A search of many rows, that takes the server a while: products with the word YAVASARAMA,
+    // with the row limit off. Made once for the last tests of the run, which alone see it.
+    bool m_buyukKatalog = false;
+    void buyukKatalog()
+    {
+        if (std::exchange(m_buyukKatalog, true))
+            return;
+        m_tdb->execAdmin(uR"SQL(
+INSERT INTO tb_stoksabit (stok_kodu, stok_adi, marka, grup_kodu, kod_1, satis_fiat1, muadilid, firsat_urun, aktif)
+SELECT 'YVS-' || lpad(g::text, 6, '0'), 'YAVASARAMA PARCA ' || g, 'ARVENTA', 'KAY', 'KAY01', g % 1000, 0,
+       false, true
+FROM generate_series(1, 20000) AS g;
+UPDATE tb_katalog_ayar SET arama_siniri = 0;
+ANALYZE tb_stoksabit;
+)SQL"_s);
+    }
+
+    // The result grid of the search page, wired as the page wires it.
+    static void izgarayaBagla(AramaPaneli &p, SonucIzgarasi &izgara)
+    {
+        connect(&p, &AramaPaneli::sonucBasladi, &izgara, &SonucIzgarasi::baslat);
+        connect(&p, &AramaPaneli::sonucBuyudu, &izgara, &SonucIzgarasi::ekle);
+        connect(&p, &AramaPaneli::sonucKapandi, &izgara, &SonucIzgarasi::temizle);
+    }
+
+    static QStringList izgaraKodlari(const SonucIzgarasi &izgara)
+    {
+        QStringList kodlar;
+        for (int i = 0; i < izgara.sonucModeli()->rowCount(); ++i)
+            kodlar << izgara.sonucModeli()->stokKodu(i);
+        return kodlar;
     }
 
 private Q_SLOTS:
@@ -931,6 +972,125 @@ private Q_SLOTS:
         QFETCH(qint64, ms);
         QFETCH(double, dakika);
         QCOMPARE(AramaLogu::AktifSure(ms), dakika);
+    }
+
+    // The search runs on the page's own connection while the event loop goes on (a timer ticks);
+    // "Vazgeç" or Esc stops the statement on the server: the grid and the result list keep what
+    // they had, nothing is logged, and the same page searches again at once.
+    void vazgec_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::addColumn<bool>("odbc");
+        QTest::newRow("Vazgeç") << false << false;
+        QTest::newRow("Esc") << true << false;
+        QTest::newRow("Vazgeç, QODBC") << false << true;
+    }
+
+    void vazgec()
+    {
+        QFETCH(bool, esc);
+        QFETCH(bool, odbc);
+        buyukKatalog();
+        std::unique_ptr<TDataListeModul> odbcModul;
+        std::unique_ptr<AramaPaneli> odbcPaneli;
+        if (odbc) {
+            odbcModul = std::make_unique<TDataListeModul>();
+            odbcModul->SirketBaglan(ayarlar(*m_tdb, true));
+            TestOturumuAc(*m_tdb, odbcModul->dbSirket(), u'C', u"B0001"_s, 3);
+            odbcPaneli = yeniPanel(*odbcModul);
+            odbcPaneli->show();
+        }
+        AramaPaneli &p = odbc ? *odbcPaneli : *m_panel;
+        SonucIzgarasi izgara;
+        izgarayaBagla(p, izgara);
+        p.edtHizliArama->setText(u"ARMTEST"_s);
+        p.actBulExecute();
+        const SonucKumesi *onceki = p.qryListe();
+        const QStringList oncekiKodlar = izgaraKodlari(izgara);
+        QVERIFY(!oncekiKodlar.isEmpty());
+        QCOMPARE(stokKodlari(onceki), oncekiKodlar);
+
+        // Given up as soon as the server is seen running it.
+        int tik = 0;
+        bool sunucuda = false;
+        QTimer saat;
+        saat.setInterval(5);
+        connect(&saat, &QTimer::timeout, this, [&] {
+            ++tik;
+            if (sunucuda)
+                return;
+            sunucuda = m_tdb
+                           ->adminDeger(u"SELECT count(*) FROM pg_stat_activity WHERE state = 'active' "
+                                        u"AND query LIKE 'SELECT * FROM ap_Liste%'"_s)
+                           .toInt() > 0;
+            if (!sunucuda)
+                return;
+            if (esc) {
+                QTest::keyClick(p.edtHizliArama, Qt::Key_Escape);
+            } else {
+                TfrmPreloader *bekleme = TfrmPreloader::etkin();
+                QVERIFY(bekleme && bekleme->isVisible() && bekleme->btnVazgec->isVisible());
+                QTest::mouseClick(bekleme->btnVazgec, Qt::LeftButton);
+            }
+        });
+        QSignalSpy basladi(&p, &AramaPaneli::sonucBasladi);
+        const int once = aramaLogSayisi();
+        p.edtHizliArama->setText(u"YAVASARAMA"_s);
+        saat.start();
+        p.actBulExecute();
+        saat.stop();
+        QVERIFY(sunucuda);
+        QVERIFY(tik > 1);
+        QCOMPARE(basladi.count(), 0);
+        QCOMPARE(p.qryListe(), onceki);
+        QCOMPARE(izgaraKodlari(izgara), oncekiKodlar);
+        QCOMPARE(aramaLogSayisi(), once);
+        QVERIFY(p.btnBul->isEnabled());
+        QVERIFY(!TfrmPreloader::etkin() || !TfrmPreloader::etkin()->isVisible());
+
+        p.edtHizliArama->setText(u"ARMTEST"_s);
+        p.actBulExecute();
+        QCOMPARE(izgaraKodlari(izgara), oncekiKodlar);
+        QCOMPARE(aramaLogSayisi(), once + 1);
+    }
+
+    // The rows of a search on the page's thread are those of the same statement on the company
+    // connection, in the same order and types, and reach the grid a page at a time while a timer
+    // goes on ticking.
+    void arkaPlanSatirlari()
+    {
+        buyukKatalog();
+        AramaPaneli &p = *m_panel;
+        SonucIzgarasi izgara;
+        izgarayaBagla(p, izgara);
+        QList<int> adimlar;
+        connect(&p, &AramaPaneli::sonucBuyudu, this,
+                [&](const SonucKumesi &, int kadar) { adimlar << kadar; });
+        int tik = 0;
+        QTimer saat;
+        connect(&saat, &QTimer::timeout, this, [&] { ++tik; });
+        saat.start(1);
+        p.edtHizliArama->setText(u"YAVASARAMA"_s);
+        p.actBulExecute();
+        saat.stop();
+
+        Sorgu q(m_modul->dbSirket(), KatalogDeyimleri::Liste, AramaKriterleri::Deyim(p.AramaProseduru));
+        for (const AramaKriterleri::Parametre &x :
+             p.KriterleriOku().Parametreler(m_kullanici, m_ayarlar->CompanyBr))
+            q.bagla(x.ad, x.tur, x.deger);
+        q.ac();
+        QCOMPARE(q.satirSayisi(), 20000);
+        const SonucKumesi *sonuc = p.qryListe();
+        QVERIFY(sonuc);
+        QCOMPARE(sonuc->alanAdlari(), q.alanAdlari());
+        for (int i = 0; i < q.alanlar().count(); ++i)
+            QCOMPARE(sonuc->alanlar().field(i).metaType(), q.alanlar().field(i).metaType());
+        QVERIFY(sonuc->satirlar() == q.satirlar());
+        QCOMPARE(izgaraKodlari(izgara), stokKodlari(&q));
+        QCOMPARE(adimlar.size(), 40);
+        QCOMPARE(adimlar.first(), 500);
+        QCOMPARE(adimlar.last(), 20000);
+        QVERIFY(tik > 10);
     }
 };
 
