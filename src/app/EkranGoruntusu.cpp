@@ -6,12 +6,14 @@
 #include "catalogue/AramaCalismaSayfasi.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
+#include "catalogue/TfrmRobot.h"
 #include "config/ProgramKlasoru.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "KonsolYanitlayici.h"
 #include "messages/TfrmBildirim.h"
+#include "messages/TfrmIstekSikayet.h"
 #include "orders/SiparisOnaySayfasi.h"
 #include "orders/TfrmIrsaliye.h"
 #include "orders/TfrmSiparisDetay.h"
@@ -168,10 +170,20 @@ bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, cons
         }
         tamam &= kaydet(&vade, klasor, u"vade-hesap"_s);
         vade.hide();
+
+        TfrmIstekSikayet istek(db, oturum.kullanici(), ana);
+        tamam &= kaydet(&istek, klasor, u"istek-oneri"_s);
+        istek.hide();
         return tamam;
     }
     if (!oturum.kullanici().MerkezMi())
         return tamam;
+    {
+        TfrmRobot robot(db, ana);
+        robot.resize(ekranaSigan(900, 600));
+        tamam &= kaydet(&robot, klasor, u"robot-kelime"_s);
+        robot.hide();
+    }
     SiparisOnaySayfasi onay(db, oturum.kullanici());
     onay.setMonitorOnde([] { return true; });
     onay.setProgramAktif([] { return true; });
