@@ -76,6 +76,11 @@ void TQivPanel::paintEvent(QPaintEvent *)
     if (!m_baslik.isEmpty()) {
         c.setFont(font());
         c.setPen(m_yaziRengi);
-        c.drawText(icAlan(), int(m_hizalama) | Qt::TextSingleLine, m_baslik);
+        // A caption at the top keeps a little room above it: capitals with a dot or an accent
+        // ("İşlemler") reach above the font's ascent in some faces.
+        QRect alan = icAlan();
+        if (m_hizalama & Qt::AlignTop)
+            alan.adjust(0, 3, 0, 0);
+        c.drawText(alan, int(m_hizalama) | Qt::TextSingleLine, m_baslik);
     }
 }
