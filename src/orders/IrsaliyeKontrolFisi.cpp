@@ -4,16 +4,12 @@
 #include "db/Sorgu.h"
 #include "erp/ErpHatasi.h"
 #include "orders/SiparisDeyimleri.h"
+#include "ui/BasiliBelge.h"
 #include "ui/Mesajlar.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QFileInfo>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -122,49 +118,20 @@ QString IrsaliyeKontrolFisi::html() const
     return h;
 }
 
-void IrsaliyeKontrolFisi::ciz(QPagedPaintDevice &aygit) const
-{
-    QTextDocument belge;
-    belge.documentLayout()->setPaintDevice(&aygit);
-    belge.setHtml(html());
-    const int dpi = aygit.logicalDpiY();
-    const QRect alan = aygit.pageLayout().paintRectPixels(dpi);
-    const int altBilgi = dpi / 3; // the page footer's band
-    const QSizeF sayfa(alan.width(), alan.height() - altBilgi);
-    belge.setPageSize(sayfa);
-    const int toplam = belge.pageCount();
-    QPainter p(&aygit);
-    for (int i = 0; i < toplam; ++i) {
-        if (i > 0)
-            aygit.newPage();
-        p.save();
-        p.translate(0, -i * sayfa.height());
-        belge.drawContents(&p, QRectF(QPointF(0, i * sayfa.height()), sayfa));
-        p.restore();
-        QFont f(u"DejaVu Sans"_s, 8);
-        p.setFont(f);
-        p.drawText(QRectF(0, sayfa.height(), sayfa.width(), altBilgi), Qt::AlignRight | Qt::AlignVCenter,
-                   u"Sayfa %1 / %2"_s.arg(i + 1).arg(toplam));
-    }
-}
-
 void IrsaliyeKontrolFisi::yazdir(const QString &pdfDosyasi) const
 {
+    const BasiliBelge belge(u"Sipariş Kontrol Fişi"_s, html());
     if (!pdfDosyasi.isEmpty()) {
-        {
-            QPdfWriter pdf(pdfDosyasi);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setResolution(300);
-            ciz(pdf);
+        try {
+            belge.pdfYaz(pdfDosyasi);
+        } catch (const QivHata &h) {
+            throw ErpHatasi(h.mesaj());
         }
-        // The writer reports no error of its own: a file that is not there was not written.
-        if (QFileInfo(pdfDosyasi).size() <= 0)
-            throw ErpHatasi(u"Belge dosyaya yazılamadı: %1"_s.arg(pdfDosyasi));
         return;
     }
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog pencere(&yazici);
     if (ModalGoster(&pencere) == QDialog::Accepted)
-        ciz(yazici);
+        belge.ciz(yazici);
 }

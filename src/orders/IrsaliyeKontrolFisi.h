@@ -5,7 +5,6 @@
 #include <QString>
 
 class Baglanti;
-class QPagedPaintDevice;
 struct Deyim;
 
 // The control sheet of a saved sales waybill ("S İ P A R İ Ş  K O N T R O L  F İ Ş İ"): the customer, the
@@ -37,7 +36,6 @@ public:
     void yazdir(const QString &pdfDosyasi) const;
 
 private:
-    void ciz(QPagedPaintDevice &aygit) const;
     // The ERP statement in the form of the ERP connection's server.
     QString erpMetni(const Deyim &deyim) const;
 
