@@ -8,7 +8,7 @@ namespace {
 int g_derinlik = 0;
 }
 
-BeklemePenceresi::BeklemePenceresi()
+BeklemePenceresi::BeklemePenceresi(bool vazgecilebilir)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
@@ -16,6 +16,9 @@ BeklemePenceresi::BeklemePenceresi()
         m_kendi = std::make_unique<TfrmPreloader>();
         TfrmPreloader::kur(m_kendi.get());
     }
+    // The button before the window shows: showing runs the event loop.
+    if (vazgecilebilir)
+        TfrmPreloader::etkin()->setVazgecilebilir(true);
     if (g_derinlik++ == 0)
         TfrmPreloader::etkin()->goster();
 }

@@ -10,7 +10,8 @@ class TfrmPreloader;
 class BeklemePenceresi
 {
 public:
-    BeklemePenceresi();
+    // vazgecilebilir: the window comes up with its "Vazgeç" button (VazgecilebilirBekleme).
+    explicit BeklemePenceresi(bool vazgecilebilir = false);
     ~BeklemePenceresi();
     BeklemePenceresi(const BeklemePenceresi &) = delete;
     BeklemePenceresi &operator=(const BeklemePenceresi &) = delete;

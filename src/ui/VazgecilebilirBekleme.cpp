@@ -6,23 +6,46 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+namespace {
+int gGecikmeMs = VazgecilebilirBekleme::kGosterimGecikmesiMs;
+} // namespace
+
+void VazgecilebilirBekleme::setGosterimGecikmesi(int ms)
+{
+    gGecikmeMs = ms;
+}
+
 VazgecilebilirBekleme::VazgecilebilirBekleme(std::function<void()> vazgec)
     : m_oncekiPencere(QApplication::activeWindow()), m_vazgec(std::move(vazgec))
 {
-    m_bekleme.emplace();
-    if (auto *p = TfrmPreloader::etkin()) {
-        p->setVazgecilebilir(true);
-        connect(p, &TfrmPreloader::vazgecildi, this, &VazgecilebilirBekleme::vazgecIste);
+    if (gGecikmeMs <= 0) {
+        goster();
+    } else {
+        m_gecikme.setSingleShot(true);
+        connect(&m_gecikme, &QTimer::timeout, this, &VazgecilebilirBekleme::goster);
+        m_gecikme.start(gGecikmeMs);
     }
     qApp->installEventFilter(this);
+}
+
+void VazgecilebilirBekleme::goster()
+{
+    if (m_vazgecildi)
+        return;
+    m_bekleme.emplace(true);
+    if (auto *p = TfrmPreloader::etkin())
+        connect(p, &TfrmPreloader::vazgecildi, this, &VazgecilebilirBekleme::vazgecIste);
 }
 
 VazgecilebilirBekleme::~VazgecilebilirBekleme()
 {
     qApp->removeEventFilter(this);
-    if (auto *p = TfrmPreloader::etkin())
-        p->setVazgecilebilir(false);
-    m_bekleme.reset();
+    m_gecikme.stop();
+    if (m_bekleme) {
+        if (auto *p = TfrmPreloader::etkin())
+            p->setVazgecilebilir(false);
+        m_bekleme.reset();
+    }
     if (m_oncekiPencere && QApplication::activeWindow() != m_oncekiPencere)
         QApplication::setActiveWindow(m_oncekiPencere);
 }

@@ -21,6 +21,7 @@
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
 #include "ui/TfrmPreloader.h"
+#include "ui/VazgecilebilirBekleme.h"
 
 #include <functional>
 #include <memory>
@@ -1026,6 +1027,7 @@ private Q_SLOTS:
             if (!sunucuda)
                 return;
             if (esc) {
+                // Esc works before the wait window is up.
                 QTest::keyClick(p.edtHizliArama, Qt::Key_Escape);
             } else {
                 TfrmPreloader *bekleme = TfrmPreloader::etkin();
@@ -1035,6 +1037,10 @@ private Q_SLOTS:
         });
         QSignalSpy basladi(&p, &AramaPaneli::sonucBasladi);
         const int once = aramaLogSayisi();
+        // The window with its button is there at once (in use it waits a moment before it shows).
+        VazgecilebilirBekleme::setGosterimGecikmesi(0);
+        auto geriAl = qScopeGuard(
+            [] { VazgecilebilirBekleme::setGosterimGecikmesi(VazgecilebilirBekleme::kGosterimGecikmesiMs); });
         p.edtHizliArama->setText(u"YAVASARAMA"_s);
         saat.start();
         p.actBulExecute();

@@ -10,6 +10,7 @@
 #include "ui/TfrmSorgu.h"
 #include "ui/TfrmUyari.h"
 #include "ui/TQivPanel.h"
+#include "ui/VazgecilebilirBekleme.h"
 
 #include <functional>
 #include <QApplication>
@@ -340,6 +341,31 @@ private Q_SLOTS:
         BeklemeGizle();
         QVERIFY(!kayitli.isVisible());
         TfrmPreloader::kur(nullptr);
+    }
+
+    // The wait window of an operation that can be given up comes up only when the operation
+    // lasts; Esc gives it up before that too, and it never shows afterwards.
+    void vazgecilebilirBeklemeGecikmesi()
+    {
+        AnaPencereDuzeni duzen;
+        int vazgec = 0;
+        {
+            VazgecilebilirBekleme bekle([&] { ++vazgec; });
+            QTest::qWait(VazgecilebilirBekleme::kGosterimGecikmesiMs / 6);
+            QVERIFY(!bekle.gosteriliyor());
+            QVERIFY(!TfrmPreloader::etkin() || !TfrmPreloader::etkin()->isVisible());
+            QTRY_VERIFY(bekle.gosteriliyor());
+            QVERIFY(TfrmPreloader::etkin() && TfrmPreloader::etkin()->btnVazgec->isVisible());
+        }
+        QVERIFY(!TfrmPreloader::etkin() || !TfrmPreloader::etkin()->isVisible());
+        {
+            VazgecilebilirBekleme bekle([&] { ++vazgec; });
+            QTest::keyClick(&duzen.ana, Qt::Key_Escape);
+            QCOMPARE(vazgec, 1);
+            QTest::qWait(VazgecilebilirBekleme::kGosterimGecikmesiMs * 2);
+            QVERIFY(!bekle.gosteriliyor());
+        }
+        QCOMPARE(vazgec, 1);
     }
 
     void panelBoyama_data()
