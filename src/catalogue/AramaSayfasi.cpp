@@ -5,6 +5,8 @@
 #include "catalogue/KolonAyarPenceresi.h"
 #include "catalogue/KolonProfili.h"
 #include "catalogue/SonucLejanti.h"
+#include "catalogue/TfrmStokHareket.h"
+#include "catalogue/TfrmTumStokHareket.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
@@ -131,6 +133,21 @@ void AramaSayfasi::setOturum(TOturum &oturum)
             m_oturum->modul().dbSirket(), m_oturum->kullanici(), m_oturum->ayarlar(),
             [this] { KolonProfiliYukle(); }, grdAramaView->window());
     });
+    // The movements of the focused product, only over a result list with rows.
+    connect(grdAramaView->mnItemArama_StokHareket, &QAction::triggered, this,
+            [this] { stokHareketAc(&TfrmStokHareket::Ac); });
+    connect(grdAramaView->mmStokHareket, &QAction::triggered, this,
+            [this] { stokHareketAc(&TfrmTumStokHareket::Ac); });
+}
+
+void AramaSayfasi::stokHareketAc(void (*ac)(TOturum &, const QString &, const QString &, QWidget *))
+{
+    const SonucModeli *m = grdAramaView->sonucModeli();
+    const QModelIndex hucre = grdAramaView->currentIndex();
+    if (!m_oturum || m->rowCount() == 0 || !hucre.isValid())
+        return;
+    ac(*m_oturum, m->stokKodu(hucre.row()), m->deger(hucre.row(), u"stok_adi"_s).toString(),
+       grdAramaView->window());
 }
 
 void AramaSayfasi::KatalogListeleriYukle()
