@@ -39,6 +39,10 @@ BEGIN
     EXECUTE format('CREATE TABLE IF NOT EXISTS public.%I (LIKE public.tblsthar INCLUDING ALL)', ad);
     EXECUTE format('CREATE INDEX IF NOT EXISTS %I ON public.%I (stok_kodu, sthar_tarih)', 'ix_' || ad || '_stok', ad);
     EXECUTE format('ALTER TABLE public.%I ENABLE ROW LEVEL SECURITY', ad);
+    -- The rights as security/yetkiler.sql leaves every table: the owner's alone, also when the
+    -- table is made after it ran (by a data set added later).
+    EXECUTE format('REVOKE ALL ON TABLE public.%I FROM PUBLIC', ad);
+    EXECUTE format('REVOKE ALL ON SEQUENCE %s FROM PUBLIC', pg_get_serial_sequence(format('public.%I', ad), 'inckeyno'));
 END
 $$;
 REVOKE ALL ON FUNCTION erp_yil_tablosu_kur(integer) FROM PUBLIC;
