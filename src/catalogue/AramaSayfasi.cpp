@@ -5,6 +5,7 @@
 #include "catalogue/KolonAyarPenceresi.h"
 #include "catalogue/KolonProfili.h"
 #include "catalogue/SonucLejanti.h"
+#include "catalogue/StokHareketleri.h"
 #include "catalogue/TfrmStokHareket.h"
 #include "catalogue/TfrmTumStokHareket.h"
 #include "config/TProperties.h"
@@ -173,6 +174,8 @@ void AramaSayfasi::KolonProfiliYukle()
 void AramaSayfasi::FirmaOzelAyarlar()
 {
     m_panel->FirmaOzelAyarlar(m_oturum->ayarlar().CompanyBr);
+    if (StokHareketleri::MenuGorunur(m_oturum->ayarlar().CompanyBr, m_oturum->kullanici()))
+        grdAramaView->mmStokHareket->setVisible(true);
 }
 
 void AramaSayfasi::CalismaAlaniYenile()

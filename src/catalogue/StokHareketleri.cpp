@@ -3,6 +3,7 @@
 #include "catalogue/KatalogDeyimleri.h"
 #include "config/QivHata.h"
 #include "db/Sorgu.h"
+#include "session/TProgramUser.h"
 
 #include <algorithm>
 
@@ -19,6 +20,20 @@ void plasiyerBagla(Sorgu &q, const QString &plasiyerKodu)
 }
 
 } // namespace
+
+bool StokHareketleri::MenuGorunur(const QString &firma, const TProgramUser &kullanici)
+{
+    // The codes compare exactly, case included.
+    static const QStringList merkeze{u"Pirlok"_s,  u"Mezdan"_s, u"Tornevi"_s, u"Kuvel"_s,  u"lumra"_s,
+                                     u"Velkaro"_s, u"Jemrol"_s, u"Dorvu"_s,   u"dostel"_s, u"MarvoTelsin"_s,
+                                     u"Quara"_s,   u"grepo"_s,  u"NelOpa"_s,  u"Crenn"_s,  u"puldari"_s,
+                                     u"vimso"_s,   u"tessan"_s, u"Solvak"_s,  u"Vintu"_s,  u"mivro"_s,
+                                     u"Duvro"_s,   u"Lupek"_s,  u"rulfo"_s,   u"Sturb"_s};
+    static const QStringList plasiyere{u"Bolvitra"_s, u"harvok"_s,   u"Nopra"_s,      u"zintop"_s,
+                                       u"kanzu"_s,    u"OmPilver"_s, u"Plendorama"_s, u"Pervalim"_s};
+    return (kullanici.MerkezMi() && merkeze.contains(firma)) ||
+           (kullanici.PlasiyerOturumu() && plasiyere.contains(firma));
+}
 
 const QList<StokHareketleri::Yil> &StokHareketleri::YillariOku()
 {

@@ -7,6 +7,7 @@
 
 class Baglanti;
 class Sorgu;
+class TProgramUser;
 
 // What the stock-movement windows read: the ERP data sets by year, a product's previous code, the
 // customers of a same-customer group, and the movements of one product in one data set. A data
@@ -22,6 +23,10 @@ public:
     };
 
     explicit StokHareketleri(Baglanti &baglanti) : m_baglanti(baglanti) {}
+
+    // Whether the company variant shows the result grid's "Stok Hareket" (mmStokHareket) to the
+    // user: to head office in some builds, to representatives in others; hidden in all the rest.
+    static bool MenuGorunur(const QString &firma, const TProgramUser &kullanici);
 
     // "SELECT SIRKET,YIL FROM TB_STOKTABLO ORDER BY YIL DESC": newest first. Kept as the list a
     // data set is checked against.

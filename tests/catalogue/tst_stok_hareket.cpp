@@ -409,6 +409,34 @@ private Q_SLOTS:
                                      u"Ödeme Günü=60"_s, u"Dagıtıcı Kodu=D07"_s}));
     }
 
+    // "Stok Hareket" of the result grid is shown by the company variants only: to head office in
+    // some builds, to every representative session (head office too) in others.
+    void menuGorunur_data()
+    {
+        QTest::addColumn<QString>("firma");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<bool>("plasiyer");
+        QTest::addColumn<bool>("gorunur");
+        QTest::newRow("Duvro, head office") << u"Duvro"_s << 2 << true << true;
+        QTest::newRow("Duvro, representative") << u"Duvro"_s << 1 << true << false;
+        QTest::newRow("lumra, head office") << u"lumra"_s << 2 << true << true;
+        QTest::newRow("Bolvitra, representative") << u"Bolvitra"_s << 1 << true << true;
+        QTest::newRow("Bolvitra, head office") << u"Bolvitra"_s << 2 << true << true;
+        QTest::newRow("Nopra, customer") << u"Nopra"_s << 0 << false << false;
+        QTest::newRow("case counts") << u"duvro"_s << 2 << true << false;
+        QTest::newRow("no variant") << u"Velkaro2"_s << 2 << true << false;
+    }
+    void menuGorunur()
+    {
+        QFETCH(QString, firma);
+        QFETCH(int, tip);
+        QFETCH(bool, plasiyer);
+        QFETCH(bool, gorunur);
+        TProgramUser k = kullanici(plasiyer);
+        k.KullaniciTipi = tip;
+        QCOMPARE(StokHareketleri::MenuGorunur(firma, k), gorunur);
+    }
+
     // The result grid's items open the windows for the focused product (a representative restricted
     // to his own customers: B0001 and the purchase), and nothing over an empty list.
     void sonucIzgarasi()
@@ -435,6 +463,10 @@ private Q_SLOTS:
             return 0;
         };
         SonucIzgarasi *izgara = sayfa.izgara();
+        QVERIFY(!izgara->mmStokHareket->isVisible());
+        ayarlar.CompanyBr = u"Bolvitra"_s;
+        sayfa.FirmaOzelAyarlar();
+        QVERIFY(izgara->mmStokHareket->isVisible());
         izgara->mnItemArama_StokHareket->trigger();
         izgara->mmStokHareket->trigger();
         QVERIFY(acilan.isEmpty());
