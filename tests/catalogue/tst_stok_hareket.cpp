@@ -109,6 +109,8 @@ class tst_StokHareket : public QObject
         k.AyniCari = grup;
         k.Plasiyermi = plasiyer ? u"E"_s : u"H"_s;
         k.PlasiyerKodu = plasiyer ? u"P01"_s : QString();
+        // As the login gives it: a representative's own code, a customer's representative.
+        k.CariPlasiyerKodu = u"P01"_s;
         k.KullaniciTipi = plasiyer ? 1 : 0;
         return k;
     }
@@ -176,9 +178,14 @@ private Q_SLOTS:
             << true << C << b << u"HRK-0001"_s << QString() << u"QIV2026"_s << u"P02"_s << u"HRK26A,HRK26B"_s;
         QTest::newRow("total, head office") << true << M << u"MERKEZ"_s << u"HRK-0001"_s << QString()
                                             << u"QIV2026"_s << QString() << u"HRK26A,HRK26B,HRK26C,HRK26D"_s;
-        QTest::newRow("total, one representative's customers")
-            << true << M << u"MERKEZ"_s << u"HRK-0001"_s << QString() << u"QIV2026"_s << u"P02"_s
-            << u"HRK26B,HRK26C,HRK26D"_s;
+        QTest::newRow("total, head office naming itself")
+            << true << M << u"MERKEZ"_s << u"HRK-0001"_s << QString() << u"QIV2026"_s << u"MERKEZ"_s
+            << u"HRK26A,HRK26B,HRK26C,HRK26D"_s;
+        QTest::newRow("total, representative naming himself")
+            << true << P << u"P01"_s << u"HRK-0001"_s << QString() << u"QIV2026"_s << u"P01"_s
+            << u"HRK26A,HRK26D"_s;
+        QTest::newRow("total, representative naming another")
+            << true << P << u"P01"_s << u"HRK-0001"_s << QString() << u"QIV2026"_s << u"P02"_s << u"HRK26D"_s;
         QTest::newRow("total, earlier year, previous code")
             << true << P << u"P01"_s << u"HRK-ESKI"_s << QString() << u"QIV2025"_s << QString()
             << u"HRK25B"_s;
