@@ -250,7 +250,7 @@ bool stokHareketPencereleriCiz(TfrmListeMain *ana, Baglanti &db, const QDir &kla
     TfrmTumStokHareket tum(db, oturum.kullanici(), ana);
     tum.fStokKodu = urun.metin(u"STOK_KODU"_s);
     tum.fStokAdi = urun.metin(u"STOK_ADI"_s);
-    tum.resize(ekranaSigan(1200, 560));
+    tum.resize(ekranaSigan(1400, 560));
     tum.show();
     olaylariIsle();
     // The previous year, under the previous code.
