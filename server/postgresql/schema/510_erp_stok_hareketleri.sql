@@ -24,9 +24,9 @@ ALTER TABLE tblsthar ADD COLUMN IF NOT EXISTS irsaliye_tarih timestamp;
 ALTER TABLE tblsthar ADD COLUMN IF NOT EXISTS s_yedek2 varchar(35) NOT NULL DEFAULT '';
 CREATE INDEX IF NOT EXISTS ix_tblsthar_stok ON tblsthar (stok_kodu, sthar_tarih);
 
--- The movement table of an earlier year's data set: made like TBLSTHAR, row security on and no
--- right for anyone but the owner. The name comes from the year, an integer, and is quoted all the
--- same.
+-- The movement table of an earlier year's data set: made like TBLSTHAR (its indexes too), row
+-- security on and no right for anyone but the owner. The name comes from the year, an integer,
+-- and is quoted all the same.
 CREATE OR REPLACE FUNCTION erp_yil_tablosu_kur(p_yil integer) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
 $$
@@ -37,7 +37,6 @@ BEGIN
         RAISE EXCEPTION 'ERP yılı geçersiz: %', p_yil USING ERRCODE = '22023';
     END IF;
     EXECUTE format('CREATE TABLE IF NOT EXISTS public.%I (LIKE public.tblsthar INCLUDING ALL)', ad);
-    EXECUTE format('CREATE INDEX IF NOT EXISTS %I ON public.%I (stok_kodu, sthar_tarih)', 'ix_' || ad || '_stok', ad);
     EXECUTE format('ALTER TABLE public.%I ENABLE ROW LEVEL SECURITY', ad);
     -- The rights as security/yetkiler.sql leaves every table: the owner's alone, also when the
     -- table is made after it ran (by a data set added later).
