@@ -416,6 +416,30 @@ private Q_SLOTS:
                                      u"Ödeme Günü=60"_s, u"Dagıtıcı Kodu=D07"_s}));
     }
 
+    // The user's CariPlasiyerKodu goes with the call, empty as null: a representative sees his
+    // reach, or only the customers of the representative named.
+    void plasiyerKodu_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("empty sends null") << QString() << u"HRK26A,HRK26D"_s;
+        QTest::newRow("his own") << u"P01"_s << u"HRK26A,HRK26D"_s;
+        QTest::newRow("another representative's") << u"P02"_s << u"HRK26D"_s;
+    }
+    void plasiyerKodu()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, beklenen);
+        auto b = baglan(true, u'P', u"P01"_s);
+        TProgramUser k = kullanici(true);
+        k.CariPlasiyerKodu = kod;
+        KayitliYanitlayici yanit;
+        TfrmTumStokHareket p(*b, k);
+        p.fStokKodu = u"HRK-0001"_s;
+        goster(p);
+        QCOMPARE(belgeler(p).join(u','), beklenen);
+    }
+
     // "Stok Hareket" of the result grid is shown by the company variants only: to head office in
     // some builds, to every representative session (head office too) in others.
     void menuGorunur_data()
