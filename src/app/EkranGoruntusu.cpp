@@ -7,10 +7,15 @@
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/TfrmRobot.h"
+#include "catalogue/TfrmStokHareket.h"
+#include "catalogue/TFrmStokHareketDetay.h"
+#include "catalogue/TfrmTumStokHareket.h"
 #include "config/ProgramKlasoru.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
+#include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
+#include "EkranDeyimleri.h"
 #include "KonsolYanitlayici.h"
 #include "messages/TfrmBildirim.h"
 #include "messages/TfrmIstekSikayet.h"
@@ -31,6 +36,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -38,6 +44,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -218,6 +225,51 @@ bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, cons
     return tamam;
 }
 
+// The stock movements of the demo's first product with a previous code: a customer's
+// "Cari Bazda Stok Hareket"; head office's "Stok Hareket" in the previous year with the detail of
+// a movement.
+bool stokHareketPencereleriCiz(TfrmListeMain *ana, Baglanti &db, const QDir &klasor, bool musteri)
+{
+    TOturum &oturum = *ana->Oturum();
+    Sorgu urun(db, EkranDeyimleri::HareketliUrun);
+    urun.ac();
+    if (urun.bosMu()) {
+        KonsolYanitlayici::yaz(u"önceki kodlu ürün yok: stok hareketleri çizilmedi"_s);
+        return false;
+    }
+    bool tamam = true;
+    if (musteri) {
+        TfrmStokHareket cari(db, oturum.kullanici(), oturum.ayarlar().CompanyBr, ana);
+        cari.fStokKodu = urun.metin(u"STOK_KODU"_s);
+        cari.fStokAdi = urun.metin(u"STOK_ADI"_s);
+        cari.resize(ekranaSigan(1000, 520));
+        tamam &= kaydet(&cari, klasor, u"stok-hareket-cari"_s);
+        cari.hide();
+        return tamam;
+    }
+    TfrmTumStokHareket tum(db, oturum.kullanici(), ana);
+    tum.fStokKodu = urun.metin(u"STOK_KODU"_s);
+    tum.fStokAdi = urun.metin(u"STOK_ADI"_s);
+    tum.resize(ekranaSigan(1400, 560));
+    tum.show();
+    olaylariIsle();
+    // The previous year, under the previous code.
+    if (tum.cmbYil->count() > 1) {
+        tum.cmbYil->setCurrentIndex(1);
+        tum.btnOncekiClick();
+    }
+    if (tum.qryHareket->rowCount() > 0)
+        tum.grdHareket->selectRow(0);
+    tamam &= kaydet(&tum, klasor, u"stok-hareket"_s);
+    if (tum.qryHareket->rowCount() > 0) {
+        TFrmStokHareketDetay detay(*tum.qryHareket, 0, &tum);
+        tamam &= kaydet(&detay, klasor, u"stok-hareket-detay"_s);
+        detay.hide();
+    }
+    tum.hide();
+    return tamam;
+}
+
 // The main window of one installation after a real login; with sifreDegisimi also the password
 // change window of that session.
 bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulum, const QString &girisMetni,
@@ -263,6 +315,9 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
                 sifre.hide();
             }
             tamam &= siparisPencereleriCiz(ana, nesneler, klasor, tur, sifreDegisimi);
+            if (sifreDegisimi || ana->Oturum()->kullanici().MerkezMi())
+                tamam &=
+                    stokHareketPencereleriCiz(ana, nesneler.dataModul()->dbSirket(), klasor, sifreDegisimi);
             ana->programiBitir();
         }
     } catch (const QivHata &h) {

@@ -5,6 +5,9 @@
 #include "catalogue/KolonAyarPenceresi.h"
 #include "catalogue/KolonProfili.h"
 #include "catalogue/SonucLejanti.h"
+#include "catalogue/StokHareketleri.h"
+#include "catalogue/TfrmStokHareket.h"
+#include "catalogue/TfrmTumStokHareket.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
@@ -131,6 +134,21 @@ void AramaSayfasi::setOturum(TOturum &oturum)
             m_oturum->modul().dbSirket(), m_oturum->kullanici(), m_oturum->ayarlar(),
             [this] { KolonProfiliYukle(); }, grdAramaView->window());
     });
+    // The movements of the focused product, only over a result list with rows.
+    connect(grdAramaView->mnItemArama_StokHareket, &QAction::triggered, this,
+            [this] { stokHareketAc(&TfrmStokHareket::Ac); });
+    connect(grdAramaView->mmStokHareket, &QAction::triggered, this,
+            [this] { stokHareketAc(&TfrmTumStokHareket::Ac); });
+}
+
+void AramaSayfasi::stokHareketAc(void (*ac)(TOturum &, const QString &, const QString &, QWidget *))
+{
+    const SonucModeli *m = grdAramaView->sonucModeli();
+    const QModelIndex hucre = grdAramaView->currentIndex();
+    if (!m_oturum || m->rowCount() == 0 || !hucre.isValid())
+        return;
+    ac(*m_oturum, m->stokKodu(hucre.row()), m->deger(hucre.row(), u"stok_adi"_s).toString(),
+       grdAramaView->window());
 }
 
 void AramaSayfasi::KatalogListeleriYukle()
@@ -156,6 +174,8 @@ void AramaSayfasi::KolonProfiliYukle()
 void AramaSayfasi::FirmaOzelAyarlar()
 {
     m_panel->FirmaOzelAyarlar(m_oturum->ayarlar().CompanyBr);
+    if (StokHareketleri::MenuGorunur(m_oturum->ayarlar().CompanyBr, m_oturum->kullanici()))
+        grdAramaView->mmStokHareket->setVisible(true);
 }
 
 void AramaSayfasi::CalismaAlaniYenile()

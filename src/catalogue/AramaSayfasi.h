@@ -64,6 +64,10 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    // "Cari Bazda Stok Hareket" and "Stok Hareket" of the grid's menu: the window for the focused
+    // product.
+    void stokHareketAc(void (*ac)(TOturum &, const QString &, const QString &, QWidget *));
+
     QPointer<AramaPaneli> m_panel;
     QPointer<AramaSorgulamaSayfasi> m_sorgulama;
     TOturum *m_oturum = nullptr;

@@ -55,4 +55,20 @@ inline constexpr Deyim RobotKelime{qivCatalogue, "RobotKelime",
 inline constexpr Deyim RobotAnahtar{qivCatalogue, "RobotAnahtar",
                                     uR"SQL(SELECT * FROM tb_robot WHERE inckeyno=:inckeyno)SQL"};
 
+// The stock movements: the ERP data sets by year (SIRKET the data set, YIL its year), the
+// product's previous code, the customers of a same-customer group, and the movements of one
+// product with a customer or in total in one data set.
+inline constexpr Deyim StokHareketYillari{qivCatalogue, "StokHareketYillari",
+                                          uR"SQL(SELECT SIRKET,YIL FROM TB_STOKTABLO ORDER BY YIL DESC)SQL"};
+inline constexpr Deyim OncekiKod{qivCatalogue, "OncekiKod",
+                                 uR"SQL(SELECT ONCEKI_KOD FROM TB_STOKSABIT WHERE STOK_KODU = :STKODU)SQL"};
+inline constexpr Deyim AyniCariler{
+    qivCatalogue, "AyniCariler",
+    uR"SQL(SELECT CARI_KOD FROM VW_CARI WHERE AYNICARI <> '' AND AYNICARI =:AYNICARI)SQL"};
+inline constexpr Deyim CariStokHareket{
+    qivCatalogue, "CariStokHareket",
+    uR"SQL(EXEC ap_GetCariStokHareket :STOKKODU,:CARIKOD,:YIL,:PLASIYERKODU)SQL"};
+inline constexpr Deyim StokHareket{qivCatalogue, "StokHareket",
+                                   uR"SQL(EXEC ap_GetStokHareket :STOKKODU,:SUBEKODU,:YIL,:PLASIYERKODU)SQL"};
+
 } // namespace KatalogDeyimleri

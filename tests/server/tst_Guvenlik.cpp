@@ -238,6 +238,17 @@ private Q_SLOTS:
         satir("geçici tablo", "B0001", "CREATE TEMP TABLE tb_carisabit (cari_kod text)", red);
         satir("geçici işlev", "MERKEZ",
               "CREATE FUNCTION pg_temp.upper(text) RETURNS text LANGUAGE sql AS 'SELECT $1'", red);
+        // Stock movements by ERP year: only through the procedures, for a reached customer.
+        satir("önce: stok hareketi", "", "SELECT * FROM ap_getstokhareket('{STOK}',0,'QIV2026',NULL)", red);
+        satir("önce: ERP yılları", "", "SELECT count(*) FROM tb_stoktablo", hic);
+        satir("ERP yılları", "B0001", "SELECT count(*) FROM tb_stoktablo", olur);
+        satir("ERP yılı eklemek", "MERKEZ", "INSERT INTO tb_stoktablo (sirket, yil) VALUES ('X', 2019)", red);
+        satir("geçmiş yılın tablosu", "MERKEZ", "SELECT count(*) FROM tblsthar_2025", red);
+        satir("hareket işlevi", "MERKEZ",
+              "SELECT count(*) FROM stok_hareketleri('QIV2026','{STOK}',NULL,'{}',true,true,0,NULL)", red);
+        satir("yıl tablosu kurmak", "MERKEZ", "SELECT erp_yil_tablosu_kur(2019)", red);
+        satir("başka carinin hareketleri", "B0001",
+              "SELECT * FROM ap_getcaristokhareket('{STOK}','B0004','QIV2026',NULL)", red);
         satir("veritabanı", "MERKEZ", "CREATE DATABASE baska", red);
         satir("program", "MERKEZ", "COPY (SELECT 1) TO PROGRAM 'id'", red);
         satir("dosya", "MERKEZ", "SELECT pg_read_file('/etc/passwd')", red);

@@ -124,6 +124,10 @@ SELECT pg_temp.politika(t, 'SELECT', '(SELECT qiv_guvenlik.giris_var())')
   FROM unnest(ARRAY['tb_ayarlar', 'tb_stoksabit', 'tb_subeler', 'tb_doviz', 'tb_katalog_ayar', 'tb_plskayit',
                     'tb_depo', 'tb_marka', 'tb_stokbakiye', 'tblevrak', 'tb_tamamlayici_urun',
                     'tb_tamamlayici_urundetay']::regclass[]) AS t;
+-- The ERP data sets by year, for the stock-movement windows' year list; their movements only
+-- through ap_GetCariStokHareket and ap_GetStokHareket.
+SELECT pg_temp.ver('SELECT', 'tb_stoktablo');
+SELECT pg_temp.politika('tb_stoktablo', 'SELECT', '(SELECT qiv_guvenlik.giris_var())');
 -- The rest of the catalogue is read through the procedures only.
 SELECT pg_temp.politika(t, 'SELECT', 'false')
   FROM unnest(ARRAY['tb_altkategori', 'tb_altkategori2', 'tb_anakategori', 'tb_aracmarka', 'tb_aracmodel',
