@@ -10,6 +10,7 @@
 #include "BenchBaglantisi.h"
 #include "catalogue/TfrmMuadilSiparis.h"
 #include "db/Baglanti.h"
+#include "db/Sorgu.h"
 #include "session/TProgramUser.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ int main(int argc, char **argv)
     const QByteArray cagri =
         "SELECT * FROM ap_muadilstok('" + cari.toUtf8() + "', '" + grup.toUtf8() + "', false)";
 
-    QList<double> psqlMs, pencereMs, oranlar;
+    QList<double> psqlMs, pencereMs, deyimMs, oranlar;
     int satirlar = 0;
     // One of each first: the plans and the widgets' first use.
     for (int i = -1; i < tekrar; ++i) {
@@ -93,20 +94,42 @@ int main(int argc, char **argv)
         {
             TfrmMuadilSiparis f(b, musteri);
             f.fMuadilID = grup;
+            if (qEnvironmentVariableIsSet("QIV_BENCH_PARCA")) {
+                const double k = t.nsecsElapsed() / 1e6;
+                f.FormShow();
+                const double d = t.nsecsElapsed() / 1e6;
+                f.show();
+                f.grdMuadilView->viewport()->repaint();
+                std::printf("create %.2f fill %.2f show+paint %.2f\n", k, d - k, t.nsecsElapsed() / 1e6 - d);
+            }
             f.show();
             f.grdMuadilView->viewport()->repaint();
             satirlar = f.grdMuadilView->rowCount();
         }
         const double w = t.nsecsElapsed() / 1e6;
+        // The window's statement alone, as the window runs it.
+        t.restart();
+        {
+            Sorgu q(b, u"EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER"_s);
+            q.bagla(u"CARIKOD"_s, cari);
+            q.bagla(u"MUADILID"_s, grup);
+            q.bagla(u"ISPLASIYER"_s, false);
+            q.ac();
+        }
+        const double d = t.nsecsElapsed() / 1e6;
         if (i < 0)
             continue;
+        deyimMs << d;
         psqlMs << p;
         pencereMs << w;
         oranlar << w / p;
     }
     const auto [enAz, enCok] = std::minmax_element(oranlar.begin(), oranlar.end());
-    std::printf("rows %d  psql %.2f ms  window %.2f ms  ratio %.2f (min %.2f, max %.2f) over %d runs\n",
-                satirlar, ortanca(psqlMs), ortanca(pencereMs), ortanca(oranlar), *enAz, *enCok, tekrar);
+    std::printf(
+        "rows %d  psql %.2f ms  statement %.2f ms  window %.2f ms  ratio %.2f (min %.2f, max %.2f) over %d "
+        "runs\n",
+        satirlar, ortanca(psqlMs), ortanca(deyimMs), ortanca(pencereMs), ortanca(oranlar), *enAz, *enCok,
+        tekrar);
     PQfinish(pg);
     return 0;
 }

@@ -25,8 +25,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAdet = u",0;-,0"_s;
-const QString kTutar = u",0.00;-,0.00"_s;
+// Parsed once: the grid formats every number of every row with them.
+const BicimDeseni &kAdet()
+{
+    static const BicimDeseni d(u",0;-,0"_s);
+    return d;
+}
+const BicimDeseni &kTutar()
+{
+    static const BicimDeseni d(u",0.00;-,0.00"_s);
+    return d;
+}
 
 struct KolonTanimi
 {
@@ -51,9 +60,9 @@ QTableWidgetItem *salt(const QString &metin = {})
     return h;
 }
 
-QTableWidgetItem *sayi(double deger, const QString &desen)
+QTableWidgetItem *sayi(double deger, const BicimDeseni &desen)
 {
-    auto *h = salt(BicimDeseni::bicimle(deger, desen));
+    auto *h = salt(desen.bicimle(deger));
     h->setData(Qt::UserRole, deger);
     return h;
 }
@@ -200,7 +209,7 @@ void TfrmMuadilSiparis::FormShow()
             g->setItem(r, kMarka, salt(s.at(iMarka).toString()));
             g->setItem(r, kOrjinalKodu, salt(s.at(iUretici).toString()));
             for (const auto &[kolon, alan] : {std::pair{kMinSip, iMin}, std::pair{kKoliAdet, iKoli}}) {
-                QTableWidgetItem *h = sayi(s.at(alan).toInt(), kAdet);
+                QTableWidgetItem *h = sayi(s.at(alan).toInt(), kAdet());
                 h->setTextAlignment(Qt::AlignCenter);
                 g->setItem(r, kolon, h);
             }
@@ -213,15 +222,15 @@ void TfrmMuadilSiparis::FormShow()
             }
             for (const auto &[kolon, alan] : {std::pair{kBakiye, iBakiye}, std::pair{kBakiye1, iBakiye1},
                                               std::pair{kBakiye2, iBakiye2}}) {
-                QTableWidgetItem *h = sayi(s.at(alan).toDouble(), kAdet);
+                QTableWidgetItem *h = sayi(s.at(alan).toDouble(), kAdet());
                 h->setTextAlignment(Qt::AlignCenter);
                 const HucreGorunumu renk = SonucStilleri::bakiye(s.at(alan));
                 h->setBackground(renk.arkaPlan);
                 h->setForeground(renk.yazi);
                 g->setItem(r, kolon, h);
             }
-            g->setItem(r, kNetMaliyet, sayi(s.at(iNet).toDouble(), kTutar));
-            g->setItem(r, kKdvNetMaliyet, sayi(s.at(iKdvNet).toDouble(), kTutar));
+            g->setItem(r, kNetMaliyet, sayi(s.at(iNet).toDouble(), kTutar()));
+            g->setItem(r, kKdvNetMaliyet, sayi(s.at(iKdvNet).toDouble(), kTutar()));
             auto *miktar = new QTableWidgetItem;
             miktar->setData(Qt::EditRole, 0);
             miktar->setTextAlignment(Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include "shared/TRehber.h"
 #include "ui/Mesajlar.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStatusBar>
@@ -112,8 +113,12 @@ TfrmTamamlayici::TfrmTamamlayici(Baglanti &baglanti, QWidget *parent) : QDialog(
 QToolBar *TfrmTamamlayici::gezgin(const QList<std::pair<QString, std::function<void()>>> &dugmeler)
 {
     auto *t = new QToolBar(this);
-    for (const auto &[metin, is] : dugmeler)
-        connect(t->addAction(metin), &QAction::triggered, this, is);
+    for (const auto &[metin, is] : dugmeler) {
+        QAction *a = t->addAction(metin);
+        // Set by hand: the button's own text would drop the "..." of the guide's button.
+        a->setIconText(metin);
+        connect(a, &QAction::triggered, this, is);
+    }
     return t;
 }
 
