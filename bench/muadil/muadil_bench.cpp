@@ -18,7 +18,7 @@
 #include <libpq-fe.h>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -104,7 +104,7 @@ int main(int argc, char **argv)
             }
             f.show();
             f.grdMuadilView->viewport()->repaint();
-            satirlar = f.grdMuadilView->rowCount();
+            satirlar = f.satirSayisi();
         }
         const double w = t.nsecsElapsed() / 1e6;
         // The window's statement alone, as the window runs it.

@@ -2,40 +2,24 @@
 
 #include "catalogue/KatalogDeyimleri.h"
 #include "catalogue/MuadilKurallari.h"
+#include "catalogue/MuadilModeli.h"
 #include "db/Sorgu.h"
 #include "session/TProgramUser.h"
-#include "shared/IzgaraKodlari.h"
-#include "shared/IzgaraSimgeleri.h"
 #include "shared/SonucIzgarasi.h"
 #include "shared/SonucModeli.h"
-#include "shared/SonucStilleri.h"
 #include "shared/TfrmResim.h"
-#include "ui/BicimDeseni.h"
-#include "ui/GorunumYukle.h"
 #include "ui/Mesajlar.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Parsed once: the grid formats every number of every row with them.
-const BicimDeseni &kAdet()
-{
-    static const BicimDeseni d(u",0;-,0"_s);
-    return d;
-}
-const BicimDeseni &kTutar()
-{
-    static const BicimDeseni d(u",0.00;-,0.00"_s);
-    return d;
-}
 
 struct KolonTanimi
 {
@@ -52,30 +36,6 @@ const KolonTanimi kKolonlar[TfrmMuadilSiparis::KolonSayisi] = {
     {u"Miktar"_s, 61},        {QString(), 73},
 };
 
-QTableWidgetItem *salt(const QString &metin = {})
-{
-    auto *h = new QTableWidgetItem(metin);
-    // Read only, never the focused cell: only "Miktar" and the add button take the user.
-    h->setFlags(Qt::ItemIsEnabled);
-    return h;
-}
-
-QTableWidgetItem *sayi(double deger, const BicimDeseni &desen)
-{
-    auto *h = salt(desen.bicimle(deger));
-    h->setData(Qt::UserRole, deger);
-    return h;
-}
-
-QTableWidgetItem *simge(const QIcon &i, const QString &kod)
-{
-    auto *h = salt();
-    h->setIcon(i);
-    h->setData(Qt::UserRole, kod);
-    h->setTextAlignment(Qt::AlignCenter);
-    return h;
-}
-
 } // namespace
 
 TfrmMuadilSiparis::TfrmMuadilSiparis(Baglanti &baglanti, const TProgramUser &kullanici, QWidget *parent)
@@ -86,8 +46,10 @@ TfrmMuadilSiparis::TfrmMuadilSiparis(Baglanti &baglanti, const TProgramUser &kul
     resize(1100, 300);
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
-    grdMuadilView = new QTableWidget(this);
+    model = new MuadilModeli(this);
+    grdMuadilView = new QTableView(this);
     grdMuadilView->setObjectName(u"grdMuadilView"_s);
+    grdMuadilView->setModel(model);
     duzen->addWidget(grdMuadilView);
     kolonlariKur();
 
@@ -118,22 +80,21 @@ TfrmMuadilSiparis::TfrmMuadilSiparis(Baglanti &baglanti, const TProgramUser &kul
         if (!kod.isEmpty())
             Q_EMIT cariStokHareketIstendi(kod, ad);
     });
-    connect(grdMuadilView, &QTableWidget::cellClicked, this, [this](int satir, int kolon) {
-        if (kolon == kEkle)
-            btnEkleClick(satir);
+    connect(grdMuadilView, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
+        if (i.column() == kEkle)
+            btnEkleClick(i.row());
     });
-    connect(grdMuadilView, &QTableWidget::cellDoubleClicked, this,
-            &TfrmMuadilSiparis::grdMuadilViewCellDblClick);
+    connect(grdMuadilView, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &i) { grdMuadilViewCellDblClick(i.row(), i.column()); });
 }
 
 void TfrmMuadilSiparis::kolonlariKur()
 {
-    QTableWidget *g = grdMuadilView;
-    g->setColumnCount(KolonSayisi);
+    QTableView *g = grdMuadilView;
     QStringList basliklar;
     for (const KolonTanimi &k : kKolonlar)
         basliklar << k.baslik;
-    g->setHorizontalHeaderLabels(basliklar);
+    model->setBasliklar(basliklar);
     for (int i = 0; i < KolonSayisi; ++i)
         g->setColumnWidth(i, kKolonlar[i].genislik);
     g->verticalHeader()->hide();
@@ -141,8 +102,22 @@ void TfrmMuadilSiparis::kolonlariKur()
     g->setSortingEnabled(false);
     g->setSelectionMode(QAbstractItemView::NoSelection);
     g->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    g->setAlternatingRowColors(false);
     g->verticalHeader()->setDefaultSectionSize(qMax(fontMetrics().height() + 6, 20));
+}
+
+int TfrmMuadilSiparis::satirSayisi() const
+{
+    return model->rowCount();
+}
+
+QString TfrmMuadilSiparis::hucreMetni(int satir, int kolon) const
+{
+    return model->index(satir, kolon).data().toString();
+}
+
+void TfrmMuadilSiparis::setMiktar(int satir, int miktar)
+{
+    model->setData(model->index(satir, kMiktar), miktar);
 }
 
 void TfrmMuadilSiparis::izgaradanAl(const SonucIzgarasi &izgara)
@@ -183,71 +158,9 @@ void TfrmMuadilSiparis::FormShow()
     q.bagla(u"ISPLASIYER"_s, m_kullanici.Plasiyermi == u"E");
     q.ac();
 
-    QTableWidget *g = grdMuadilView;
-    // One bulk update: the grid draws once, after the last row.
-    g->setUpdatesEnabled(false);
-    g->setRowCount(0);
-    if (!q.bosMu()) {
-        const IzgaraStilleri &stiller = IzgaraStilleri::etkin();
-        const int iImg = q.alanSirasi(u"IMG"_s), iKod = q.alanSirasi(u"STOK_KODU"_s),
-                  iAd = q.alanSirasi(u"STOK_ADI"_s), iMarka = q.alanSirasi(u"MARKA"_s),
-                  iUretici = q.alanSirasi(u"URETICI_KODU"_s), iMin = q.alanSirasi(u"br1_payda"_s),
-                  iKoli = q.alanSirasi(u"br2_payda"_s), iIcon = q.alanSirasi(u"STOKICON"_s),
-                  iDurum = q.alanSirasi(u"STOK_DURUM"_s), iDurum1 = q.alanSirasi(u"STOK_DURUM1"_s),
-                  iDurum2 = q.alanSirasi(u"STOK_DURUM2"_s), iBakiye = q.alanSirasi(u"STOK_BAKIYE"_s),
-                  iBakiye1 = q.alanSirasi(u"STOK_BAKIYE1"_s), iBakiye2 = q.alanSirasi(u"STOK_BAKIYE2"_s),
-                  iNet = q.alanSirasi(u"NETMALIYET"_s), iKdvNet = q.alanSirasi(u"KDVNETMALIYET"_s);
-        const QList<QList<QVariant>> &satirlar = q.satirlar();
-        g->setRowCount(static_cast<int>(satirlar.size()));
-        const QIcon sepet = IzgaraSimgeleri::alimSepet(u"3"_s);
-        for (int r = 0; r < satirlar.size(); ++r) {
-            const QList<QVariant> &s = satirlar.at(r);
-            const int img = s.at(iImg).toInt();
-            g->setItem(r, kResim, simge(img == 1 ? IzgaraSimgeleri::resim() : QIcon(), QString::number(img)));
-            g->setItem(r, kStokKodu, salt(s.at(iKod).toString()));
-            g->setItem(r, kStokAdi, salt(s.at(iAd).toString()));
-            g->setItem(r, kMarka, salt(s.at(iMarka).toString()));
-            g->setItem(r, kOrjinalKodu, salt(s.at(iUretici).toString()));
-            for (const auto &[kolon, alan] : {std::pair{kMinSip, iMin}, std::pair{kKoliAdet, iKoli}}) {
-                QTableWidgetItem *h = sayi(s.at(alan).toInt(), kAdet());
-                h->setTextAlignment(Qt::AlignCenter);
-                g->setItem(r, kolon, h);
-            }
-            const QString icon = IzgaraKodlari::kodMetni(s.at(iIcon));
-            g->setItem(r, kAlimSepet, simge(IzgaraSimgeleri::alimSepet(icon), icon));
-            for (const auto &[kolon, alan] :
-                 {std::pair{kStokDurum, iDurum}, std::pair{kDurum1, iDurum1}, std::pair{kDurum2, iDurum2}}) {
-                const QString kod = s.at(alan).toString();
-                g->setItem(r, kolon, simge(IzgaraSimgeleri::stokDurumu(kod), kod));
-            }
-            for (const auto &[kolon, alan] : {std::pair{kBakiye, iBakiye}, std::pair{kBakiye1, iBakiye1},
-                                              std::pair{kBakiye2, iBakiye2}}) {
-                QTableWidgetItem *h = sayi(s.at(alan).toDouble(), kAdet());
-                h->setTextAlignment(Qt::AlignCenter);
-                const HucreGorunumu renk = SonucStilleri::bakiye(s.at(alan));
-                h->setBackground(renk.arkaPlan);
-                h->setForeground(renk.yazi);
-                g->setItem(r, kolon, h);
-            }
-            g->setItem(r, kNetMaliyet, sayi(s.at(iNet).toDouble(), kTutar()));
-            g->setItem(r, kKdvNetMaliyet, sayi(s.at(iKdvNet).toDouble(), kTutar()));
-            auto *miktar = new QTableWidgetItem;
-            miktar->setData(Qt::EditRole, 0);
-            miktar->setTextAlignment(Qt::AlignCenter);
-            g->setItem(r, kMiktar, miktar);
-            QTableWidgetItem *ekle = simge(sepet, {});
-            ekle->setToolTip(u"Sepete Ekle"_s);
-            g->setItem(r, kEkle, ekle);
-            // The main window's stripes under every cell but the coloured balances.
-            const HucreStili &serit = r % 2 ? stiller.IkinciSatir : stiller.IlkSatir;
-            if (serit.renk.isValid()) {
-                for (int k = 0; k < KolonSayisi; ++k) {
-                    if (k != kBakiye && k != kBakiye1 && k != kBakiye2)
-                        g->item(r, k)->setBackground(serit.renk);
-                }
-            }
-        }
-    }
+    QStringList alanlar = q.alanAdlari();
+    model->doldur(alanlar, q.satirlar());
+    QTableView *g = grdMuadilView;
     g->setColumnHidden(kStokDurum, !fStokDurumVisible);
     g->setColumnHidden(kDurum1, !fStokDurum1Visible);
     g->setColumnHidden(kDurum2, !fStokDurum2Visible);
@@ -259,34 +172,33 @@ void TfrmMuadilSiparis::FormShow()
          {std::pair{kBakiye, &fStokBakiyeCaption}, std::pair{kBakiye1, &fStokBakiye1Caption},
           std::pair{kBakiye2, &fStokBakiye2Caption}}) {
         if (!baslik->isEmpty())
-            g->horizontalHeaderItem(kolon)->setText(*baslik);
+            model->setBaslik(kolon, *baslik);
     }
     mmStokHareket->setVisible(fStokHareketVisible);
-    g->setUpdatesEnabled(true);
 }
 
 void TfrmMuadilSiparis::odakSatiri(QString &kod, QString &ad) const
 {
-    const int satir = grdMuadilView->currentRow();
-    if (satir < 0 || satir >= grdMuadilView->rowCount())
+    const int satir = grdMuadilView->currentIndex().row();
+    if (satir < 0 || satir >= satirSayisi())
         return;
-    kod = grdMuadilView->item(satir, kStokKodu)->text();
-    ad = grdMuadilView->item(satir, kStokAdi)->text();
+    kod = hucreMetni(satir, kStokKodu);
+    ad = hucreMetni(satir, kStokAdi);
 }
 
 void TfrmMuadilSiparis::btnEkleClick(int satir)
 {
-    QTableWidget *g = grdMuadilView;
-    if (satir < 0 || satir >= g->rowCount())
+    QTableView *g = grdMuadilView;
+    if (satir < 0 || satir >= satirSayisi())
         return;
     // An edit still open in "Miktar" counts: moving the current cell commits it.
-    if (g->currentColumn() == kMiktar)
-        g->setCurrentCell(satir, kEkle);
-    const int miktar = g->item(satir, kMiktar)->data(Qt::EditRole).toInt();
-    const int minimum = g->item(satir, kMinSip)->data(Qt::UserRole).toInt();
-    const QString kod = g->item(satir, kStokKodu)->text();
-    const auto miktaraDon = [g, satir] {
-        g->setCurrentCell(satir, kMiktar);
+    if (g->currentIndex().column() == kMiktar)
+        g->setCurrentIndex(model->index(satir, kEkle));
+    const int miktar = model->deger(satir, kMiktar).toInt();
+    const int minimum = model->deger(satir, kMinSip).toInt();
+    const QString kod = hucreMetni(satir, kStokKodu);
+    const auto miktaraDon = [this, g, satir] {
+        g->setCurrentIndex(model->index(satir, kMiktar));
         g->setFocus();
     };
     switch (MuadilKurallari::denetle(miktar, minimum)) {
@@ -307,11 +219,9 @@ void TfrmMuadilSiparis::btnEkleClick(int satir)
 
 void TfrmMuadilSiparis::grdMuadilViewCellDblClick(int satir, int kolon)
 {
-    if (kolon != kResim || satir < 0 ||
-        grdMuadilView->item(satir, kResim)->data(Qt::UserRole).toString() != u"1")
+    if (kolon != kResim || satir < 0 || model->deger(satir, kResim).toInt() != 1)
         return;
-    TfrmResim::Goster(m_baglanti, grdMuadilView->item(satir, kStokKodu)->text(),
-                      grdMuadilView->item(satir, kStokAdi)->text(), {}, -1, this);
+    TfrmResim::Goster(m_baglanti, hucreMetni(satir, kStokKodu), hucreMetni(satir, kStokAdi), {}, -1, this);
 }
 
 void TfrmMuadilSiparis::Ac(Baglanti &baglanti, const TProgramUser &kullanici, const QString &muadilId,

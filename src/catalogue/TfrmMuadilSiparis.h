@@ -8,14 +8,15 @@ class Baglanti;
 class QAction;
 class QMenu;
 class QPushButton;
-class QTableWidget;
+class MuadilModeli;
+class QTableView;
 class SonucIzgarasi;
 class TProgramUser;
 
 // The equivalents order window "Muadil": the members of one equivalents group with this
 // customer's prices and stock, a quantity per row and an add button that puts the row's product
 // into the basket and closes the window. The caller sets the fields before showing it; the rows
-// are read when it is shown and copied into grdMuadilView, which does not refresh while open.
+// are read when it is shown and kept by the grid grdMuadilView, which does not refresh while open.
 class TfrmMuadilSiparis : public QDialog
 {
     Q_OBJECT
@@ -75,7 +76,13 @@ public:
     void btnEkleClick(int satir);
     void grdMuadilViewCellDblClick(int satir, int kolon);
 
-    QTableWidget *grdMuadilView = nullptr;
+    // The grid's rows (what ap_MuadilStok gave), and the typed quantity of a row.
+    int satirSayisi() const;
+    QString hucreMetni(int satir, int kolon) const;
+    void setMiktar(int satir, int miktar);
+
+    QTableView *grdMuadilView = nullptr;
+    MuadilModeli *model = nullptr;
     QPushButton *btnKapat = nullptr;
     QMenu *ppStokHareket = nullptr;
     QAction *mmStokHareket = nullptr;

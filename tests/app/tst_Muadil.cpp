@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,12 +83,11 @@ private Q_SLOTS:
             }
             if (auto *m = qobject_cast<TfrmMuadilSiparis *>(p)) {
                 m->show();
-                QTableWidget *g = m->grdMuadilView;
-                for (int r = 0; r < g->rowCount(); ++r)
-                    pencereSatirlari << g->item(r, TfrmMuadilSiparis::kStokKodu)->text();
+                for (int r = 0; r < m->satirSayisi(); ++r)
+                    pencereSatirlari << m->hucreMetni(r, TfrmMuadilSiparis::kStokKodu);
                 const int r = pencereSatirlari.indexOf(u"MDLAPP-2"_s);
                 if (r >= 0) {
-                    g->item(r, TfrmMuadilSiparis::kMiktar)->setData(Qt::EditRole, 4);
+                    m->setMiktar(r, 4);
                     m->btnEkleClick(r);
                 }
                 return m->result();

@@ -108,10 +108,10 @@ class tst_Muadil : public QObject
         return ok ? q.value(0).toString() : q.lastError().text();
     }
 
-    static int satir(const QTableWidget *g, const QString &kod)
+    static int satir(const TfrmMuadilSiparis &f, const QString &kod)
     {
-        for (int r = 0; r < g->rowCount(); ++r) {
-            if (g->item(r, TfrmMuadilSiparis::kStokKodu)->text() == kod)
+        for (int r = 0; r < f.satirSayisi(); ++r) {
+            if (f.hucreMetni(r, TfrmMuadilSiparis::kStokKodu) == kod)
                 return r;
         }
         return -1;
@@ -172,16 +172,16 @@ private Q_SLOTS:
         f.fMuadilID = u"777001"_s;
         f.sepeteYaz = [&o](const QString &k, int m) { MuadilSepeteEkle(o->oturum, k, m); };
         f.FormShow();
-        QCOMPARE(f.grdMuadilView->rowCount(), 3);
-        const int r = satir(f.grdMuadilView, kod);
+        QCOMPARE(f.satirSayisi(), 3);
+        const int r = satir(f, kod);
         QVERIFY(r >= 0);
-        f.grdMuadilView->item(r, TfrmMuadilSiparis::kMiktar)->setData(Qt::EditRole, miktar);
+        f.setMiktar(r, miktar);
         f.btnEkleClick(r);
         QCOMPARE(o->yanit.sonUyari(), uyari ? MuadilKurallari::katMesaji() : QString());
         // The window closes after an addition only; a refusal leaves the focus on "Miktar".
         QCOMPARE(f.result() == QDialog::Accepted, sepet > 0);
         if (sepet == 0)
-            QCOMPARE(f.grdMuadilView->currentColumn(), int(TfrmMuadilSiparis::kMiktar));
+            QCOMPARE(f.grdMuadilView->currentIndex().column(), int(TfrmMuadilSiparis::kMiktar));
         QCOMPARE(
             deger(
                 u"SELECT coalesce(sum(miktar), 0) FROM tb_sepet WHERE cari_kodu = 'B0001' AND stok_kodu = '%1'"_s
@@ -212,12 +212,13 @@ private Q_SLOTS:
         QVERIFY(f.grdMuadilView->isColumnHidden(TfrmMuadilSiparis::kBakiye2));
         QVERIFY(!f.grdMuadilView->isColumnHidden(TfrmMuadilSiparis::kBakiye));
         QVERIFY(f.grdMuadilView->isColumnHidden(TfrmMuadilSiparis::kKoliAdet));
-        QCOMPARE(f.grdMuadilView->horizontalHeaderItem(TfrmMuadilSiparis::kBakiye)->text(), u"Merkez"_s);
+        QCOMPARE(f.grdMuadilView->model()->headerData(TfrmMuadilSiparis::kBakiye, Qt::Horizontal).toString(),
+                 u"Merkez"_s);
         QVERIFY(!f.mmStokHareket->isVisible());
         // An empty group: an empty grid.
         f.fMuadilID = u"0"_s;
         f.FormShow();
-        QCOMPARE(f.grdMuadilView->rowCount(), 0);
+        QCOMPARE(f.satirSayisi(), 0);
     }
 
     // Three products of two groups made equivalents in the maintenance window form one new group;
