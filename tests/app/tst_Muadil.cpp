@@ -6,6 +6,9 @@
 #include "AnaPencereOrtami.h"
 #include "app/TfrmListeMain.h"
 #include "app/UygulamaNesneleri.h"
+#include "basket/SepetCalismaSayfasi.h"
+#include "basket/SepetModeli.h"
+#include "basket/SepetSayfasi.h"
 #include "catalogue/AramaCalismaSayfasi.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
@@ -74,7 +77,8 @@ private Q_SLOTS:
         QVERIFY(klasor);
         KayitliYanitlayici y;
         QStringList pencereSatirlari;
-        y.modalIsleyici = [&pencereSatirlari](QDialog *p) {
+        int miktar = 4;
+        y.modalIsleyici = [&pencereSatirlari, &miktar](QDialog *p) {
             if (auto *g = qobject_cast<TfrmGirisEkrani *>(p)) {
                 g->edtKullaniciKodu->setText(u"B0001"_s);
                 g->edtKullaniciSifre->setText(u"bayi1"_s);
@@ -87,7 +91,7 @@ private Q_SLOTS:
                     pencereSatirlari << m->hucreMetni(r, TfrmMuadilSiparis::kStokKodu);
                 const int r = pencereSatirlari.indexOf(u"MDLAPP-2"_s);
                 if (r >= 0) {
-                    m->setMiktar(r, 4);
+                    m->setMiktar(r, miktar);
                     m->btnEkleClick(r);
                 }
                 return m->result();
@@ -119,6 +123,28 @@ private Q_SLOTS:
                 4);
             QCOMPARE(m->rowCount(), 1);
             QCOMPARE(panel->edtHizliArama->text(), u"MDLAPP-1"_s);
+
+            // The basket's "M" cell opens the same window; its quantity replaces the line's.
+            ana->sayfaAc(ana->tabSepet);
+            SepetSayfasi *sepet = ana->calismaSayfasi<SepetCalismaSayfasi>()->sepet();
+            QTRY_VERIFY(sepet->model()->rowCount() == 1);
+            int muadilKolonu = -1;
+            for (int k = 0; k < sepet->model()->kolonlar().size(); ++k) {
+                if (sepet->model()->kolonlar().at(k).ad == u"grdv_spt_Muadil")
+                    muadilKolonu = k;
+            }
+            QVERIFY(muadilKolonu >= 0);
+            QVERIFY(sepet->model()->deger(0, u"muadil"_s).toInt() > 0);
+            pencereSatirlari.clear();
+            miktar = 6;
+            Q_EMIT sepet->izgara()->doubleClicked(sepet->model()->index(0, muadilKolonu));
+            QCOMPARE(pencereSatirlari.size(), 2);
+            QCOMPARE(
+                m_db->adminDeger(
+                        u"SELECT miktar FROM tb_sepet WHERE cari_kodu = 'B0001' AND stok_kodu = 'MDLAPP-2'"_s)
+                    .toInt(),
+                6);
+            QCOMPARE(sepet->model()->deger(0, u"miktar"_s).toInt(), 6);
         } else {
             QVERIFY(pencereSatirlari.isEmpty());
             QStringList kodlar;
