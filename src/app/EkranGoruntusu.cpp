@@ -6,10 +6,14 @@
 #include "catalogue/AramaCalismaSayfasi.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
+#include "catalogue/TfrmMuadilSiparis.h"
 #include "catalogue/TfrmRobot.h"
 #include "catalogue/TfrmStokHareket.h"
 #include "catalogue/TFrmStokHareketDetay.h"
 #include "catalogue/TfrmTumStokHareket.h"
+#include "catalogue/TfrmStokMuadil.h"
+#include "catalogue/TfrmTamamlayici.h"
+#include "catalogue/TfrmTamamlayiciUrun.h"
 #include "config/ProgramKlasoru.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
@@ -27,6 +31,8 @@
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
+#include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
 #include "shared/TBaseRehberForm.h"
 #include "TfrmListeMain.h"
 #include "ui/MesajYanitlayici.h"
@@ -144,6 +150,53 @@ private:
     MesajYanitlayici *m_onceki;
 };
 
+// The equivalents and complementary windows: for the customer those of the found products
+// ("Muadil" of the first row with equivalents, the complementary groups of the first row with
+// some), for head office the two maintenance windows.
+bool muadilPencereleriCiz(TfrmListeMain *ana, Baglanti &db, const QDir &klasor, bool musteri)
+{
+    bool tamam = true;
+    TOturum &oturum = *ana->Oturum();
+    if (musteri) {
+        const SonucIzgarasi *izgara = ana->calismaSayfasi<AramaCalismaSayfasi>()->sayfa()->izgara();
+        const SonucModeli *m = izgara->sonucModeli();
+        QString muadil;
+        QString tamamlayici;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (muadil.isEmpty() && m->deger(r, u"muadil"_s).toInt() > 0)
+                muadil = m->deger(r, u"muadil_kod"_s).toString();
+            if (tamamlayici.isEmpty() && m->deger(r, u"tamamlayici"_s).toInt() == 1)
+                tamamlayici = m->stokKodu(r);
+        }
+        if (!muadil.isEmpty()) {
+            TfrmMuadilSiparis f(db, oturum.kullanici(), ana);
+            f.fMuadilID = muadil;
+            f.izgaradanAl(*izgara);
+            f.resize(ekranaSigan(1300, 300));
+            tamam &= kaydet(&f, klasor, u"muadil"_s);
+            f.hide();
+        }
+        if (!tamamlayici.isEmpty()) {
+            TfrmTamamlayiciUrun f(db, tamamlayici, ana);
+            tamam &= kaydet(&f, klasor, u"tamamlayici-urun"_s);
+            f.hide();
+        }
+        return tamam;
+    }
+    {
+        TfrmStokMuadil f(db, ana);
+        f.resize(ekranaSigan(1300, 650));
+        tamam &= kaydet(&f, klasor, u"muadil-stok-tanimlama"_s);
+        f.hide();
+    }
+    TfrmTamamlayici f(db, ana);
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(ekranaSigan(900, 600));
+    tamam &= kaydet(&f, klasor, u"tamamlayici-tanimlama"_s);
+    f.hide();
+    return tamam;
+}
+
 // The order side of a session: the basket with "Sipariş Gönder", the order page, the shipping
 // dialog and the due-date calculator for a customer; for head office the approval monitor, an
 // order's detail, the lock window, the waybill and the line closing (the server shows them to
@@ -185,6 +238,7 @@ bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, cons
     }
     if (!oturum.kullanici().MerkezMi())
         return tamam;
+    tamam &= muadilPencereleriCiz(ana, db, klasor, false);
     {
         TfrmRobot robot(db, ana);
         robot.resize(ekranaSigan(900, 600));
@@ -307,6 +361,7 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
                 panel->actBulExecute();
                 olaylariIsle();
                 tamam &= kaydet(ana, klasor, u"arama-"_s + tur);
+                tamam &= muadilPencereleriCiz(ana, nesneler.dataModul()->dbSirket(), klasor, true);
             }
             if (sifreDegisimi) {
                 TfrmUserPasswordChange sifre(nesneler.dataModul()->dbSirket(), ana->Oturum()->kullanici(),

@@ -140,6 +140,19 @@ void SepetCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
         if (pencere.degistiMi())
             m_sepet->actSepetOpenExecute();
     });
+    // The "M" cell opens the catalogue's equivalents window; the basket is read again after it.
+    QObject::connect(m_sepet, &SepetSayfasi::muadilIstendi, m_sepet, [this](int muadilKod) {
+        Q_EMIT m_alan->muadilPenceresiIstendi(QString::number(muadilKod));
+        m_sepet->actSepetOpenExecute();
+    });
+    QObject::connect(&alan, &CalismaAlani::muadilSepeteYazIstendi, m_sepet,
+                     [this](const QString &stokKodu, int miktar) {
+                         MuadilSepeteEkle(*m_oturum, stokKodu, miktar);
+                         if (m_alan->ondeMi(m_tab))
+                             m_sepet->actSepetOpenExecute();
+                         else
+                             sepetAdediYaz();
+                     });
     QObject::connect(
         m_sepet, &SepetSayfasi::resimIstendi, m_sepet, [this](const QString &kod, const QString &ad) {
             SepetModeli *m = m_sepet->model();

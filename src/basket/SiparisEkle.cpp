@@ -81,3 +81,22 @@ bool SiparisBakiyesiSepeteEkle(TOturum &oturum, const QString &stokKodu, const Q
                 0);
     return true;
 }
+
+void MuadilSepeteEkle(TOturum &oturum, const QString &stokKodu, double miktar)
+{
+    Baglanti &db = oturum.modul().dbSirket();
+    const TProgramUser &kullanici = oturum.kullanici();
+    SiparisEkleYazici::SepetSatiri satir;
+    satir.stokKodu = stokKodu;
+    satir.miktar = miktar;
+    Sorgu q(db, SepetDeyimleri::SepetteVar);
+    q.bagla(u"stok_kodu"_s, stokKodu);
+    q.bagla(u"cari_kodu"_s, kullanici.CariKodu);
+    q.ac();
+    if (!q.bosMu()) {
+        satir.cepIsk = q.ondalik(u"cep_isk"_s);
+        satir.spNot = q.metin(u"sp_not"_s);
+        satir.ozelFiyat = q.ondalik(u"OZELFIYAT"_s);
+    }
+    SiparisEkleYazici::SepeteYaz(db, kullanici, satir);
+}

@@ -23,3 +23,9 @@ bool SiparisEkle(TOturum &oturum, TStokBilgi &bilgi, const SonucIzgarasi &izgara
 // True when the basket changed.
 bool SiparisBakiyesiSepeteEkle(TOturum &oturum, const QString &stokKodu, const QString &fisNo,
                                double kalanMiktar);
+
+// The equivalents window's add button: the quantity into the current customer's line for the
+// stock. A line the customer has already takes the new quantity in place of the old one and keeps
+// its extra discount, note and agreed price; otherwise a new line without them. One atomic write
+// (ap_SepetKaydet), as every addition.
+void MuadilSepeteEkle(TOturum &oturum, const QString &stokKodu, double miktar);

@@ -2,14 +2,24 @@
 
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
+#include "catalogue/TfrmMuadilSiparis.h"
 #include "catalogue/TfrmRobot.h"
+#include "catalogue/TfrmStokHareket.h"
+#include "catalogue/TfrmStokMuadil.h"
+#include "catalogue/TfrmTamamlayici.h"
+#include "catalogue/TfrmTamamlayiciUrun.h"
+#include "catalogue/TfrmTumStokHareket.h"
+#include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "session/TAktiflikSaati.h"
 #include "session/TOturum.h"
 #include "shared/CalismaAlani.h"
+#include "shared/IzgaraKodlari.h"
 #include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +31,7 @@ void AramaCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
 {
     kaldir();
     m_alan = &alan;
+    m_oturum = &oturum;
     m_tab = &alan.denetim<QWidget>(u"tabArama"_s);
     m_sayfa = std::make_unique<AramaSayfasi>(&alan.denetim<QWidget>(u"pnlSearchNew"_s),
                                              &alan.denetim<QWidget>(u"pnlSonuc"_s));
@@ -43,6 +54,101 @@ void AramaCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     alan.setUrunIzgarasi(izgara);
     QObject::connect(izgara, &SonucIzgarasi::urunSecildi, &alan,
                      [this, izgara](int satir) { Q_EMIT m_alan->urunSecildi(*izgara, satir); });
+    muadilKur(alan, oturum);
+}
+
+void AramaCalismaSayfasi::muadilKur(CalismaAlani &alan, TOturum &oturum)
+{
+    SonucIzgarasi *izgara = m_sayfa->izgara();
+    QObject *baglam = m_sayfa.get();
+    // The focused row of an open result list, or -1.
+    const auto odakSatiri = [izgara] {
+        const SonucModeli *m = izgara->sonucModeli();
+        const int satir = izgara->currentIndex().row();
+        return m->acikMi() && satir >= 0 && satir < m->rowCount() ? satir : -1;
+    };
+    QObject::connect(izgara, &SonucIzgarasi::muadilIstendi, baglam,
+                     [this](int satir) { muadilGoster(satir); });
+    QObject::connect(izgara->mmMuadilleriniGoster, &QAction::triggered, baglam, [this, odakSatiri, izgara] {
+        const int satir = odakSatiri();
+        if (satir >= 0 && izgara->sonucModeli()->deger(satir, u"muadil"_s).toInt() > 0)
+            muadilGoster(satir);
+    });
+    QObject::connect(izgara, &SonucIzgarasi::tamamlayiciIstendi, baglam,
+                     [this](int satir) { tamamlayiciGoster(satir); });
+    QObject::connect(izgara->amamlaycrnleriGster1, &QAction::triggered, baglam, [this, odakSatiri, izgara] {
+        const int satir = odakSatiri();
+        if (satir >= 0 && izgara->sonucModeli()->deger(satir, u"tamamlayici"_s).toInt() == 1)
+            tamamlayiciGoster(satir);
+    });
+    // "Resim Göster" (Ctrl+R) opens the picture window as the double click on the picture does,
+    // while the search page shows.
+    QObject::connect(izgara->ackResim, &QAction::triggered, baglam, [this, odakSatiri, izgara] {
+        const int satir = odakSatiri();
+        if (satir >= 0 && m_alan->ondeMi(m_tab) &&
+            IzgaraKodlari::kodMetni(izgara->sonucModeli()->deger(satir, u"IMG"_s)) == u"1")
+            Q_EMIT izgara->resimIstendi(satir);
+    });
+    // The basket's "M" cell: always the order window.
+    QObject::connect(&alan, &CalismaAlani::muadilPenceresiIstendi, baglam,
+                     [this](const QString &kod) { muadilPenceresiAc(kod); });
+    QObject::connect(&alan, &CalismaAlani::muadilTanimlamaIstendi, baglam,
+                     [&alan, &oturum] { TfrmStokMuadil::Ac(oturum.modul().dbSirket(), alan.pencere()); });
+    QObject::connect(&alan, &CalismaAlani::tamamlayiciTanimlamaIstendi, baglam,
+                     [&alan, &oturum] { TfrmTamamlayici::Ac(oturum.modul().dbSirket(), alan.pencere()); });
+}
+
+void AramaCalismaSayfasi::muadilGoster(int satir)
+{
+    const QString kod = m_sayfa->izgara()->sonucModeli()->deger(satir, u"muadil_kod"_s).toString();
+    if (m_oturum->ayarlar().MuadilUygulama) {
+        muadilPenceresiAc(kod);
+        return;
+    }
+    // The group as a new search in this grid: no other criterion stays.
+    AramaPaneli *panel = m_sayfa->panel();
+    panel->actTemizleExecute();
+    panel->edtMuadil->setText(kod);
+    panel->actBulExecute();
+    panel->edtMuadil->clear();
+}
+
+void AramaCalismaSayfasi::muadilPenceresiAc(const QString &kod)
+{
+    TOturum &oturum = *m_oturum;
+    CalismaAlani *alan = m_alan;
+    TfrmMuadilSiparis::Ac(
+        oturum.modul().dbSirket(), oturum.kullanici(), kod, m_sayfa->izgara(),
+        [alan](const QString &stokKodu, int miktar) {
+            Q_EMIT alan->muadilSepeteYazIstendi(stokKodu, miktar);
+        },
+        alan->pencere(),
+        [&oturum](TfrmMuadilSiparis &pencere) {
+            // The stock movements of an equivalent, over the window.
+            QObject::connect(&pencere, &TfrmMuadilSiparis::stokHareketIstendi, &pencere,
+                             [&oturum, &pencere](const QString &kod, const QString &ad) {
+                                 TfrmTumStokHareket::Ac(oturum, kod, ad, &pencere);
+                             });
+            QObject::connect(&pencere, &TfrmMuadilSiparis::cariStokHareketIstendi, &pencere,
+                             [&oturum, &pencere](const QString &kod, const QString &ad) {
+                                 TfrmStokHareket::Ac(oturum, kod, ad, &pencere);
+                             });
+        });
+}
+
+void AramaCalismaSayfasi::tamamlayiciGoster(int satir)
+{
+    const QString stokKodu = m_sayfa->izgara()->sonucModeli()->stokKodu(satir);
+    AramaPaneli *panel = m_sayfa->panel();
+    TfrmTamamlayiciUrun::Ac(
+        m_oturum->modul().dbSirket(), stokKodu,
+        [panel](const QString &liste) {
+            panel->actTemizleExecute();
+            panel->edtTamamlayici->setText(liste);
+            panel->actBulExecute();
+            panel->edtTamamlayici->clear();
+        },
+        m_alan->pencere());
 }
 
 void AramaCalismaSayfasi::kaldir()

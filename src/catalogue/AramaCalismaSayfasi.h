@@ -3,6 +3,7 @@
 #include "shared/ICalismaSayfasi.h"
 
 #include <memory>
+#include <QString>
 
 class AramaSayfasi;
 class CalismaAlani;
@@ -27,7 +28,14 @@ public:
     AramaSayfasi *sayfa() const { return m_sayfa.get(); }
 
 private:
+    // The equivalents and complementary windows and searches the result grid opens.
+    void muadilKur(CalismaAlani &alan, TOturum &oturum);
+    void muadilGoster(int satir);
+    void muadilPenceresiAc(const QString &kod);
+    void tamamlayiciGoster(int satir);
+
     CalismaAlani *m_alan = nullptr;
+    TOturum *m_oturum = nullptr;
     QWidget *m_tab = nullptr;
     std::unique_ptr<AramaSayfasi> m_sayfa;
 };

@@ -70,5 +70,40 @@ inline constexpr Deyim CariStokHareket{
     uR"SQL(EXEC ap_GetCariStokHareket :STOKKODU,:CARIKOD,:YIL,:PLASIYERKODU)SQL"};
 inline constexpr Deyim StokHareket{qivCatalogue, "StokHareket",
                                    uR"SQL(EXEC ap_GetStokHareket :STOKKODU,:SUBEKODU,:YIL,:PLASIYERKODU)SQL"};
+// Equivalents: the members of a group with the customer's prices ("Muadil"), the quick search of
+// the maintenance window, and the group writes: a new group of the listed codes (one code a line)
+// allocated and assigned in one locked step, and the codes taken out of their groups.
+inline constexpr Deyim MuadilStok{qivCatalogue, "MuadilStok",
+                                  uR"SQL(EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER)SQL"};
+inline constexpr Deyim HizliStok{qivCatalogue, "HizliStok",
+                                 uR"SQL(EXEC ap_HizliStok :METIN,:MARKA,:MUADILID)SQL"};
+inline constexpr Deyim MuadilYap{qivCatalogue, "MuadilYap", uR"SQL(EXEC ap_MuadilYap :KODLAR)SQL"};
+inline constexpr Deyim MuadilCikar{qivCatalogue, "MuadilCikar", uR"SQL(EXEC ap_MuadilCikar :KODLAR)SQL"};
+
+// Complementary products: the groups of a product, the members of a group, and the maintenance
+// window's lists and writes (each posted row one call).
+inline constexpr Deyim TamamlayiciGruplari{qivCatalogue, "TamamlayiciGruplari", uR"SQL(
+SELECT * FROM vw_tamamlayici_grupstok WHERE stok_kodu=:stok_kodu
+)SQL"};
+inline constexpr Deyim TamamlayiciUyeleri{qivCatalogue, "TamamlayiciUyeleri", uR"SQL(
+SELECT stok_kodu FROM tb_tamamlayici_urundetay WHERE tamamlayici_id=:id
+)SQL"};
+inline constexpr Deyim TamamlayiciListe{qivCatalogue, "TamamlayiciListe",
+                                        uR"SQL(SELECT * FROM tb_tamamlayici_urun ORDER BY aciklama)SQL"};
+inline constexpr Deyim TamamlayiciDetay{qivCatalogue, "TamamlayiciDetay", uR"SQL(
+SELECT * FROM tb_tamamlayici_urundetay WHERE tamamlayici_id=:tamamlayici_id ORDER BY inckeyno
+)SQL"};
+inline constexpr Deyim TamamlayiciStokAdi{qivCatalogue, "TamamlayiciStokAdi", uR"SQL(
+SELECT tamamlayici_id,tb_tamamlayici_urundetay.stok_kodu,Stok_adi FROM tb_tamamlayici_urundetay,tb_stoksabit
+WHERE tb_tamamlayici_urundetay.stok_kodu=tb_stoksabit.stok_kodu AND tamamlayici_id=:tamamlayici_id
+)SQL"};
+inline constexpr Deyim StokVarMi{qivCatalogue, "StokVarMi",
+                                 uR"SQL(SELECT stok_kodu FROM tb_stoksabit WHERE stok_kodu=:stok_kodu)SQL"};
+inline constexpr Deyim TamamlayiciGrupKaydet{qivCatalogue, "TamamlayiciGrupKaydet",
+                                             uR"SQL(EXEC ap_TamamlayiciGrupKaydet :ID,:ACIKLAMA)SQL"};
+inline constexpr Deyim TamamlayiciUyeKaydet{qivCatalogue, "TamamlayiciUyeKaydet",
+                                            uR"SQL(EXEC ap_TamamlayiciUyeKaydet :INCKEYNO,:ID,:STOKKODU)SQL"};
+inline constexpr Deyim TamamlayiciSil{qivCatalogue, "TamamlayiciSil",
+                                      uR"SQL(EXEC ap_TamamlayiciSil :ID,:INCKEYNO)SQL"};
 
 } // namespace KatalogDeyimleri

@@ -91,6 +91,17 @@ void SiparisOnayCalismaSayfasi::islemlerKur(CalismaAlani &alan, TOturum &oturum)
     QObject::connect(btnRobot, &QPushButton::clicked, islemler,
                      [&alan] { Q_EMIT alan.robotKayitlariIstendi(); });
     islemDuzeni->addWidget(btnRobot, 0, Qt::AlignLeft);
+    // The equivalents and complementary group maintenance windows are the catalogue's too.
+    btnMuadil = new QPushButton(u"Muadil Ürün Tanımlama"_s, islemler);
+    btnMuadil->setObjectName(u"btnMuadil"_s);
+    QObject::connect(btnMuadil, &QPushButton::clicked, islemler,
+                     [&alan] { Q_EMIT alan.muadilTanimlamaIstendi(); });
+    islemDuzeni->addWidget(btnMuadil, 0, Qt::AlignLeft);
+    btnTamamlayici = new QPushButton(u"Tamamlayıcı Ürün Tanımlama"_s, islemler);
+    btnTamamlayici->setObjectName(u"btnTamamlayici"_s);
+    QObject::connect(btnTamamlayici, &QPushButton::clicked, islemler,
+                     [&alan] { Q_EMIT alan.tamamlayiciTanimlamaIstendi(); });
+    islemDuzeni->addWidget(btnTamamlayici, 0, Qt::AlignLeft);
     islemDuzeni->addStretch(1);
     pgcSatisDestek->addTab(islemler, u"İşlemler"_s);
 }
@@ -107,7 +118,8 @@ void SiparisOnayCalismaSayfasi::siparisDetayAc(int siparisNo)
 void SiparisOnayCalismaSayfasi::kaldir()
 {
     delete pgcSatisDestek;
-    btnSiparisIrsaliye = btnSiparisKapama = btnMarkaSiparisKapama = btnRobot = nullptr;
+    btnSiparisIrsaliye = btnSiparisKapama = btnMarkaSiparisKapama = btnRobot = btnMuadil = btnTamamlayici =
+        nullptr;
 }
 
 bool SiparisOnayCalismaSayfasi::uygula(BaslangicAdimi adim)

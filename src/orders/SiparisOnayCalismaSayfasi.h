@@ -26,6 +26,8 @@ public:
     QPushButton *btnSiparisKapama = nullptr;
     QPushButton *btnMarkaSiparisKapama = nullptr;
     QPushButton *btnRobot = nullptr;
+    QPushButton *btnMuadil = nullptr;
+    QPushButton *btnTamamlayici = nullptr;
 
 private:
     void islemlerKur(CalismaAlani &alan, TOturum &oturum);

@@ -68,6 +68,15 @@ Q_SIGNALS:
     // Head office's "Robot Kelime Kayıtları" (sales support, "İşlemler"): the catalogue opens its
     // keyword dictionary.
     void robotKayitlariIstendi();
+    // The basket's "M" cell: the catalogue opens the equivalents window "Muadil" for the group.
+    void muadilPenceresiIstendi(const QString &muadilKod);
+    // The add button of "Muadil": the basket writes the quantity into the customer's line (and
+    // re-reads); an error of the write reaches the caller.
+    void muadilSepeteYazIstendi(const QString &stokKodu, int miktar);
+    // Sales support's "Muadil Ürün Tanımlama" and "Tamamlayıcı Ürün Tanımlama" ("İşlemler"): the
+    // catalogue opens its group maintenance windows.
+    void muadilTanimlamaIstendi();
+    void tamamlayiciTanimlamaIstendi();
 
 private:
     const SonucIzgarasi *m_urunIzgarasi = nullptr;
