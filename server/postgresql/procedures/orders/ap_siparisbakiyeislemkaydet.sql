@@ -24,9 +24,6 @@ BEGIN
     IF islem IS NULL OR islem NOT IN ('SEVK', 'IPTAL') THEN
         RAISE EXCEPTION 'Geçersiz sipariş bakiye işlemi: %', coalesce(islem, '') USING ERRCODE = '22023';
     END IF;
-    IF coalesce(btrim(aciklama), '') = '' THEN
-        RAISE EXCEPTION 'Açıklama kısmını doldurmalısınız...' USING ERRCODE = '22023';
-    END IF;
     IF length(aciklama) > 200 THEN
         RAISE EXCEPTION 'Açıklama en fazla 200 karakter olabilir.' USING ERRCODE = '22001';
     END IF;
@@ -51,7 +48,7 @@ BEGIN
     END IF;
     INSERT INTO tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no, kalan_miktar, islem, durum,
                                        aciklama, kayitid, terminalno)
-    VALUES (carikod, current_date, stokkodu, siparisno, kalan, islem, 'A', aciklama, kayitid, terminalno)
+    VALUES (carikod, current_date, stokkodu, siparisno, kalan, islem, 'A', coalesce(aciklama, ''), kayitid, terminalno)
     RETURNING tb_siparisbakiyeislem.inc_key_no INTO anahtar;
     RETURN QUERY SELECT anahtar;
 END
