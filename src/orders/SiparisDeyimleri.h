@@ -197,10 +197,11 @@ UPDATE tb_siparisbakiyeislem SET durum ='K', kapatan_kullanici = :kapatan_kullan
     kapatma_tarihi = CURRENT_TIMESTAMP
 WHERE inc_key_no=:inc_key_no AND durum = 'A'
 )SQL"};
-// A balance operation the line closing closes; %1 the server's clock.
+// A balance operation the line closing closes; %1 the server's clock. Only while it is open, so a
+// closing never rewrites who closed it and when.
 inline constexpr Deyim KapamaBakiyeIslemi{qivOrders, "KapamaBakiyeIslemi", uR"SQL(
 UPDATE tb_siparisbakiyeislem SET durum ='K', kapatan_kullanici = :kapatan_kullanici, kapatma_tarihi = %1
-WHERE inc_key_no=:inc_key_no
+WHERE inc_key_no=:inc_key_no AND durum = 'A'
 )SQL"};
 
 // The server's clock as the line closing writes it.

@@ -12,6 +12,7 @@
 #include "orders/SiparisBakiyeleri.h"
 #include "orders/SiparisBakiyeModeli.h"
 #include "orders/SiparisBakiyeSayfasi.h"
+#include "orders/SiparisKapama.h"
 #include "orders/TfrmSiparisBakiye.h"
 #include "orders/TfrmSiparisBakiyeIslem.h"
 #include "session/GirisTesti.h"
@@ -45,6 +46,7 @@ struct Kurulmus
 const QString bak1 = u"BAK000000000001"_s;
 const QString bak2 = u"BAK000000000002"_s;
 const QString bak3 = u"BAK000000000003"_s;
+const QString bak4 = u"BAK000000000004"_s; // made by the test that needs it: one stock on two lines
 
 void suruculer()
 {
@@ -156,6 +158,8 @@ private Q_SLOTS:
     }
     void init()
     {
+        admin(u"DELETE FROM tblsipatra WHERE fisno = '%1'"_s.arg(bak4));
+        admin(u"DELETE FROM tblsipamas WHERE fatirs_no = '%1'"_s.arg(bak4));
         sifirla();
         m_yanit.temizle();
     }
@@ -391,6 +395,90 @@ private Q_SLOTS:
         k.FetchOpenOrderLines(g);
         for (const IrsaliyeKalemi &kalem : k.kalemler())
             QVERIFY(!kalem.stokKodu.startsWith(u"BAK-"_s));
+    }
+
+    // One request stands for an order's two lines of the same stock: the waybill delivers both
+    // and the closing closes both, each closing the request once; a request closed meanwhile
+    // stops the closing with nothing closed.
+    void birIstekIkiSatir_data()
+    {
+        QTest::addColumn<bool>("irsaliye");
+        QTest::addColumn<bool>("onceKapali");
+        QTest::newRow("irsaliye") << true << false;
+        QTest::newRow("kapama") << false << false;
+        QTest::newRow("kapama, istek kapatılmış") << false << true;
+    }
+    void birIstekIkiSatir()
+    {
+        QFETCH(bool, irsaliye);
+        QFETCH(bool, onceKapali);
+        admin(u"INSERT INTO tblsipamas (ftirsip, fatirs_no, cari_kodu, sube_kodu, tarih) VALUES ('6', '%1', "
+              u"'B0001', 0, '2024-01-01')"_s.arg(bak4));
+        admin(u"INSERT INTO tblsipatra (fisno, stra_sipkont, sthar_htur, sube_kodu, depo_kodu, stok_kodu, "
+              u"sthar_carikod, sthar_aciklama, sthar_tarih, sthar_gcmik, firma_dovtut, sthar_bf, sthar_nf) "
+              u"VALUES "
+              u"('%1', 1, 'H', 0, 1, 'BAK-C', 'B0001', 'B0001', '2024-01-01', 2, 0, 30, 25), "
+              u"('%1', 2, 'H', 0, 1, 'BAK-C', 'B0001', 'B0001', '2024-01-01', 3, 0, 30, 25)"_s.arg(bak4));
+        QList<int> anahtar;
+        {
+            auto c = giris(u'C');
+            anahtar = SiparisBakiyeleri::istekleriKaydet(
+                c->db(), c->oturum.kullanici(),
+                {{bak4, u"BAK-C"_s, irsaliye ? u"SEVK"_s : u"IPTAL"_s, u"ikisi de"_s}});
+        }
+        QCOMPARE(deger(u"SELECT kalan_miktar FROM tb_siparisbakiyeislem WHERE inc_key_no = %1"_s.arg(
+                     anahtar.at(0))),
+                 u"5"_s);
+        auto s = giris(u'M', u"QODBC"_s);
+        m_yanit.yanitlar = {true};
+        if (irsaliye) {
+            IrsaliyeOlusturma k(IrsaliyeOlusturma::OturumOrtami(s->oturum));
+            QVERIFY(k.CariYukle(u"B0001"_s));
+            IrsaliyeOlusturma::Girdi g;
+            g.cariKodu = u"B0001"_s;
+            g.subeKodu = u"0"_s;
+            g.bakiyeIslemleri = true;
+            g.tarih = QDate(2026, 3, 14);
+            g.seri = u"A"_s;
+            k.FetchOpenOrderLines(g);
+            QList<int> secim;
+            for (int i = 0; i < k.kalemler().size(); ++i)
+                if (k.kalemler().at(i).fisNo == bak4)
+                    secim << i;
+            QCOMPARE(secim.size(), 2);
+            QCOMPARE(int(k.CreateWaybill(g, secim)), int(IrsaliyeOlusturma::Sonuc::Olusturuldu));
+            QCOMPARE(
+                deger(u"SELECT string_agg(firma_dovtut::text, ',' ORDER BY stra_sipkont) FROM tblsipatra "
+                      u"WHERE fisno = '%1'"_s.arg(bak4)),
+                u"2,3"_s);
+        } else {
+            if (onceKapali)
+                admin(u"UPDATE tb_siparisbakiyeislem SET durum = 'K', kapatan_kullanici = 'BASKA' WHERE "
+                      u"inc_key_no = %1"_s.arg(anahtar.at(0)));
+            SiparisKapama k(SiparisKapama::OturumOrtami(s->oturum));
+            const QList<SiparisKapama::Satir> satirlar{{bak4, u"BAK-C"_s, u"1"_s, u"B0001"_s, anahtar.at(0)},
+                                                       {bak4, u"BAK-C"_s, u"2"_s, u"B0001"_s, anahtar.at(0)}};
+            if (onceKapali) {
+                QVERIFY_THROWS_EXCEPTION(QivHata, k.CloseOrderLines(true, 2, satirlar, 0, true, false));
+                QCOMPARE(
+                    deger(u"SELECT string_agg(sthar_htur, '' ORDER BY stra_sipkont) FROM tblsipatra WHERE "
+                          u"fisno = '%1'"_s.arg(bak4)),
+                    u"HH"_s);
+                QCOMPARE(
+                    deger(u"SELECT kapatan_kullanici FROM tb_siparisbakiyeislem WHERE inc_key_no = %1"_s.arg(
+                        anahtar.at(0))),
+                    u"BASKA"_s);
+                return;
+            }
+            QCOMPARE(k.CloseOrderLines(true, 2, satirlar, 0, true, false), SiparisKapama::Sonuc::Kapatildi);
+            QCOMPARE(deger(u"SELECT string_agg(sthar_htur, '' ORDER BY stra_sipkont) FROM tblsipatra WHERE "
+                           u"fisno = '%1'"_s.arg(bak4)),
+                     u"KK"_s);
+        }
+        QCOMPARE(
+            deger(u"SELECT durum || kapatan_kullanici FROM tb_siparisbakiyeislem WHERE inc_key_no = %1"_s.arg(
+                anahtar.at(0))),
+            u"K"_s + s->oturum.kullanici().PlasiyerKodu);
     }
 
     // The staff tab: the open requests listed; "İşlemleri Kapat" closes what is still open and
