@@ -1,7 +1,9 @@
 #include "orders/SiparisBakiyeCalismaSayfasi.h"
 
+#include "config/TProperties.h"
 #include "orders/PlasiyerSiparisBakiyeSayfasi.h"
 #include "orders/SiparisBakiyeIslemleriSayfasi.h"
+#include "orders/SiparisBakiyeModeli.h"
 #include "orders/SiparisBakiyeSayfasi.h"
 #include "orders/TfrmIrsaliye.h"
 #include "orders/TfrmSiparisBakiye.h"
@@ -39,6 +41,8 @@ SiparisBakiyeIslemleriSayfasi *SiparisBakiyeCalismaSayfasi::islemler() const
 void SiparisBakiyeCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
 {
     kaldir();
+    m_alan = &alan;
+    m_oturum = &oturum;
     auto &siparisler = alan.denetim<QTabWidget>(u"pgSiparisListeleri"_s);
     m_bakiye = new SiparisBakiyeSayfasi(oturum, &siparisler);
     m_bakiye->setHataIsleyici([&alan, this](std::exception_ptr hata) { alan.hataYakala(m_bakiye, hata); });
@@ -73,6 +77,18 @@ void SiparisBakiyeCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
                                          izgara->mmSiparisBakiyeCari,
                                          [&oturum, pencere] { CariSiparisBakiyeAc(oturum, pencere); }));
     }
+}
+
+bool SiparisBakiyeCalismaSayfasi::uygula(BaslangicAdimi adim)
+{
+    if (adim != BaslangicAdimi::SiparisBakiyeleri || !m_bakiye || !m_oturum->ayarlar().SiparisBakiyeGorunsun)
+        return true;
+    m_alan->hataYakalayarak(m_bakiye, [this] {
+        m_bakiye->btnGetirClick();
+        if (m_bakiye->model()->rowCount() > 0)
+            m_alan->sayfaAc(m_bakiye);
+    });
+    return true;
 }
 
 void SiparisBakiyeCalismaSayfasi::kaldir()

@@ -23,12 +23,17 @@ public:
 
     void olustur(CalismaAlani &alan, TOturum &oturum) override;
     void kaldir() override;
+    // SiparisBakiyeleri: with the server setting ISSIPARISBAKIYE the customer's balances are read,
+    // and when he has any the order page comes to the front with its tab "Sipariş Bakiyeleri".
+    bool uygula(BaslangicAdimi adim) override;
 
     SiparisBakiyeSayfasi *bakiye() const;
     PlasiyerSiparisBakiyeSayfasi *plasiyer() const;
     SiparisBakiyeIslemleriSayfasi *islemler() const;
 
 private:
+    CalismaAlani *m_alan = nullptr;
+    TOturum *m_oturum = nullptr;
     QPointer<SiparisBakiyeSayfasi> m_bakiye;
     QPointer<PlasiyerSiparisBakiyeSayfasi> m_plasiyer;
     QPointer<SiparisBakiyeIslemleriSayfasi> m_islemler;

@@ -8,6 +8,7 @@
 #include "orders/IrsaliyeKalemi.h"
 #include "orders/IrsaliyeOlusturma.h"
 #include "orders/PlasiyerSiparisBakiyeSayfasi.h"
+#include "orders/SiparisBakiyeCalismaSayfasi.h"
 #include "orders/SiparisBakiyeIslemleriSayfasi.h"
 #include "orders/SiparisBakiyeleri.h"
 #include "orders/SiparisBakiyeModeli.h"
@@ -19,6 +20,7 @@
 #include "session/OturumOrtami.h"
 #include "session/TOturum.h"
 #include "session/TProgramUser.h"
+#include "shared/CalismaAlani.h"
 #include "support/KayitliYanitlayici.h"
 #include "ui/ExcelAktarici.h"
 #include "ui/XlsxOkuyucu.h"
@@ -26,6 +28,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +71,32 @@ QStringList satirlar(const SiparisBakiyeleri::Liste &l, const QString &fis = u"F
     }
     return r;
 }
+
+// The shell as the pages see it, in miniature: the tab controls the balance pages fill, and the
+// page brought to the front.
+class KucukAlan : public CalismaAlani
+{
+public:
+    KucukAlan()
+    {
+        for (const QString &ad : {u"pgSiparisListeleri"_s, u"pgcPlasiyer"_s, u"pgcSatisDestek"_s}) {
+            auto *t = new QTabWidget(&m_pencere);
+            t->setObjectName(ad);
+            t->addTab(new QWidget, u"ilk"_s);
+        }
+    }
+    QWidget *pencere() const override { return const_cast<QWidget *>(&m_pencere); }
+    void sayfaAc(QWidget *sayfa) override { onde = sayfa; }
+    bool ondeMi(const QWidget *sayfa) const override { return sayfa == onde; }
+    void oneGetir() override {}
+    void programiBitir() override {}
+    void hataYakala(QObject *, std::exception_ptr hata) override { std::rethrow_exception(hata); }
+    void karartmadan(const std::function<void()> &is) override { is(); }
+    QWidget *onde = nullptr;
+
+private:
+    QWidget m_pencere;
+};
 
 } // namespace
 
@@ -544,6 +573,39 @@ private Q_SLOTS:
         QCOMPARE(deger(u"SELECT string_agg(kapatma_tarihi::text, ',' ORDER BY inc_key_no) FROM "
                        u"tb_siparisbakiyeislem WHERE siparis_no LIKE 'BAK%'"_s),
                  kapanis);
+    }
+
+    // The pages take their places (the order page's tabs, the representatives', sales support's
+    // after "Sipariş Onay"); at start-up the balances come to the front only when the server asks
+    // for it and the customer has any.
+    void yerleriVeBaslangic_data()
+    {
+        QTest::addColumn<bool>("ayar");
+        QTest::addColumn<QString>("cari");
+        QTest::addColumn<bool>("onde");
+        QTest::newRow("ayar kapalı") << false << u"B0001"_s << false;
+        QTest::newRow("bakiyesi var") << true << u"B0001"_s << true;
+        QTest::newRow("bakiyesi yok") << true << u"B0003"_s << false;
+    }
+    void yerleriVeBaslangic()
+    {
+        QFETCH(bool, ayar);
+        QFETCH(QString, cari);
+        QFETCH(bool, onde);
+        auto s = giris(u'M');
+        s->ayarlar.SiparisBakiyeGorunsun = ayar;
+        s->oturum.kullanici().CariKodu = cari;
+        KucukAlan alan;
+        SiparisBakiyeCalismaSayfasi sayfa;
+        sayfa.olustur(alan, s->oturum);
+        const auto baslik = [&](const QString &ad, int i) { return alan.denetim<QTabWidget>(ad).tabText(i); };
+        QCOMPARE(baslik(u"pgSiparisListeleri"_s, 1), u"Sipariş Bakiyeleri"_s);
+        QCOMPARE(baslik(u"pgcPlasiyer"_s, 1), u"Müşteri Sipariş Bakiyeleri"_s);
+        QCOMPARE(baslik(u"pgcSatisDestek"_s, 1), u"Sipariş Bakiye İşlemleri"_s);
+        QVERIFY(sayfa.uygula(BaslangicAdimi::SiparisBakiyeleri));
+        QCOMPARE(alan.onde == sayfa.bakiye(), onde);
+        sayfa.kaldir();
+        QCOMPARE(alan.denetim<QTabWidget>(u"pgcSatisDestek"_s).count(), 1);
     }
 
     // The pages and windows show the views' rows in their columns, and their export writes them.
