@@ -4,6 +4,7 @@
 #include "orders/SiparisBakiyeModeli.h"
 #include "session/TOturum.h"
 #include "ui/AnaPencere.h"
+#include "ui/BicimDeseni.h"
 #include "ui/Mesajlar.h"
 
 #include <QHBoxLayout>
