@@ -64,8 +64,9 @@ TfrmSiparisBakiye::TfrmSiparisBakiye(Tur tur, SiparisBakiyeleri::Liste liste, QW
         double kalan = 0;
         for (int i = 0; i < m_model->rowCount(); ++i)
             kalan += m_model->deger(i, u"KALANMIK"_s).toDouble();
-        auto *ozet =
-            new QLabel(u"Adet : %1    Kalan Miktar : %2"_s.arg(m_model->rowCount()).arg(kalan), this);
+        auto *ozet = new QLabel(u"Adet : %1    Kalan Miktar : %2"_s.arg(m_model->rowCount())
+                                    .arg(BicimDeseni::bicimle(kalan, SiparisBakiyeModeli::miktarDeseni())),
+                                this);
         ozet->setObjectName(u"lblToplam"_s);
         alt->addWidget(ozet);
     }
