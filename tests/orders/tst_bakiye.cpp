@@ -268,10 +268,12 @@ private Q_SLOTS:
         QCOMPARE(m_yanit.sorular, QStringList{u"Sipariş Bakiye İşlemleri kaydedilecek eminmisiniz?."_s});
         QCOMPARE(w->result(), int(QDialog::Accepted));
         QCOMPARE(istekler(), u"%1/BAK-B=SEVK:A %1/BAK-C=IPTAL:A"_s.arg(bak1));
-        QCOMPARE(deger(u"SELECT string_agg(concat_ws('|', kalan_miktar, aciklama, kayitid, terminalno, "
-                       u"islem_tarih = current_date), ',' ORDER BY inc_key_no) FROM tb_siparisbakiyeislem "
-                       u"WHERE siparis_no LIKE 'BAK%'"_s),
-                 u"3|Hemen gönderin|B0001|1|t,2||B0001|1|t"_s);
+        // the request's day is the client's today (its session's time zone)
+        QCOMPARE(
+            deger(u"SELECT string_agg(concat_ws('|', kalan_miktar, aciklama, kayitid, terminalno, "
+                  u"islem_tarih::date), ',' ORDER BY inc_key_no) FROM tb_siparisbakiyeislem "
+                  u"WHERE siparis_no LIKE 'BAK%'"_s),
+            u"3|Hemen gönderin|B0001|1|%1,2||B0001|1|%1"_s.arg(QDate::currentDate().toString(Qt::ISODate)));
     }
 
     void dogrulama_data()
@@ -372,6 +374,24 @@ private Q_SLOTS:
             QCOMPARE(h.sqlDurumu(), u"42501"_s);
         }
         QCOMPARE(istekler(), QString());
+    }
+
+    // A representative asks for his customers under his own code, never for another's customer.
+    void temsilciIstegi_data() { suruculer(); }
+    void temsilciIstegi()
+    {
+        QFETCH(QString, surucu);
+        auto p = giris(u'P', surucu);
+        SiparisBakiyeleri::istekleriKaydet(p->db(), p->oturum.kullanici(),
+                                           {{bak1, u"BAK-B"_s, u"SEVK"_s, u"müşteri aradı"_s}});
+        QCOMPARE(deger(u"SELECT concat_ws('|', islem, kayitid, terminalno) FROM tb_siparisbakiyeislem WHERE "
+                       u"siparis_no = '%1'"_s.arg(bak1)),
+                 u"SEVK|P01|1"_s);
+        p->oturum.kullanici().CariKodu = u"B0004"_s;
+        QVERIFY_THROWS_EXCEPTION(
+            VeritabaniHatasi, SiparisBakiyeleri::istekleriKaydet(p->db(), p->oturum.kullanici(),
+                                                                 {{bak3, u"BAK-A"_s, u"IPTAL"_s, u"x"_s}}));
+        QCOMPARE(istekler(), u"%1/BAK-B=SEVK:A"_s.arg(bak1));
     }
 
     // The waybill from shipping requests delivers and closes exactly those; the cancellation
@@ -585,7 +605,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onde");
         QTest::newRow("ayar kapalı") << false << u"B0001"_s << false;
         QTest::newRow("bakiyesi var") << true << u"B0001"_s << true;
-        QTest::newRow("bakiyesi yok") << true << u"B0003"_s << false;
+        QTest::newRow("bakiyesi yok") << true << QString() << false;
     }
     void yerleriVeBaslangic()
     {
@@ -594,7 +614,12 @@ private Q_SLOTS:
         QFETCH(bool, onde);
         auto s = giris(u'M');
         s->ayarlar.SiparisBakiyeGorunsun = ayar;
-        s->oturum.kullanici().CariKodu = cari;
+        // a customer without open order lines (the demo's vary with its size)
+        s->oturum.kullanici().CariKodu =
+            !cari.isEmpty()
+                ? cari
+                : deger(u"SELECT min(cari_kod) FROM tb_carisabit c WHERE NOT EXISTS (SELECT 1 FROM "
+                        u"vw_siparis_bakiye v WHERE v.cari_kod = c.cari_kod)"_s);
         KucukAlan alan;
         SiparisBakiyeCalismaSayfasi sayfa;
         sayfa.olustur(alan, s->oturum);
