@@ -21,12 +21,15 @@
 #include "session/TOturum.h"
 #include "session/TProgramUser.h"
 #include "shared/CalismaAlani.h"
+#include "shared/SonucIzgarasi.h"
 #include "support/KayitliYanitlayici.h"
 #include "ui/ExcelAktarici.h"
 #include "ui/XlsxOkuyucu.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -274,6 +277,34 @@ private Q_SLOTS:
                   u"islem_tarih::date), ',' ORDER BY inc_key_no) FROM tb_siparisbakiyeislem "
                   u"WHERE siparis_no LIKE 'BAK%'"_s),
             u"3|Hemen gönderin|B0001|1|%1,2||B0001|1|%1"_s.arg(QDate::currentDate().toString(Qt::ISODate)));
+    }
+
+    // The grid's own editors: the choice list and the note (at most 200 characters) reach the rows.
+    void duzenleyiciler()
+    {
+        auto s = giris(u'C');
+        auto w = istekPenceresi(*s);
+        w->show();
+        SiparisBakiyeModeli &m = *w->model();
+        const int b = satir(m, bak1, u"BAK-B"_s);
+        w->grdBakiyeIslem->edit(m.index(b, m.kolonSirasi(u"colIslem"_s)));
+        auto *secim = w->grdBakiyeIslem->findChild<QComboBox *>();
+        QVERIFY(secim);
+        QCOMPARE(secim->count(), 3);
+        secim->setCurrentIndex(secim->findData(u"SEVK"_s));
+        Q_EMIT secim->activated(secim->currentIndex());
+        QCOMPARE(m.islem(b), u"SEVK"_s);
+        Q_EMIT w->grdBakiyeIslem->itemDelegate()->closeEditor(secim);
+        QCOMPARE(w->lblSecilenTutar->text(), u"Seçilenlerin Tutarı : "_s + QLocale().toString(100.0, 'f', 2));
+        w->grdBakiyeIslem->setCurrentIndex(m.index(b, m.kolonSirasi(u"colAciklama"_s)));
+        w->grdBakiyeIslem->edit(m.index(b, m.kolonSirasi(u"colAciklama"_s)));
+        auto *not_ = w->grdBakiyeIslem->findChild<QLineEdit *>();
+        QVERIFY(not_);
+        QTest::keyClicks(not_, QString(250, u'x'));
+        Q_EMIT w->grdBakiyeIslem->itemDelegate()->commitData(not_);
+        QCOMPARE(m.aciklama(b).size(), 200);
+        // the stored rows cannot be changed, only the two columns
+        QVERIFY(!(m.flags(m.index(b, m.kolonSirasi(u"colKalanMiktar"_s))) & Qt::ItemIsEditable));
     }
 
     void dogrulama_data()
@@ -629,8 +660,17 @@ private Q_SLOTS:
         QCOMPARE(baslik(u"pgcSatisDestek"_s, 1), u"Sipariş Bakiye İşlemleri"_s);
         QVERIFY(sayfa.uygula(BaslangicAdimi::SiparisBakiyeleri));
         QCOMPARE(alan.onde == sayfa.bakiye(), onde);
+        // the search results' two items: the customer's window; the stock's only with a result row
+        SonucIzgarasi izgara;
+        alan.setUrunIzgarasi(&izgara);
+        sayfa.olustur(alan, s->oturum);
+        izgara.mmSiparisBakiyeCari->trigger();
+        izgara.mmSiparisBakiye->trigger();
+        QCOMPARE(m_yanit.modallar, QStringList{u"TfrmCariSiparisBakiye"_s});
         sayfa.kaldir();
         QCOMPARE(alan.denetim<QTabWidget>(u"pgcSatisDestek"_s).count(), 1);
+        izgara.mmSiparisBakiyeCari->trigger();
+        QCOMPARE(m_yanit.modallar.size(), 1);
     }
 
     // The pages and windows show the views' rows in their columns, and their export writes them.
