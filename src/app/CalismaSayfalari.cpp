@@ -3,6 +3,7 @@
 #include "basket/SepetCalismaSayfasi.h"
 #include "catalogue/AramaCalismaSayfasi.h"
 #include "messages/MesajBolumu.h"
+#include "orders/SiparisBakiyeCalismaSayfasi.h"
 #include "orders/SiparisCalismaSayfasi.h"
 #include "orders/SiparisOnayCalismaSayfasi.h"
 
@@ -13,6 +14,8 @@ std::vector<std::unique_ptr<ICalismaSayfasi>> CalismaSayfalari()
     s.push_back(std::make_unique<SepetCalismaSayfasi>());
     s.push_back(std::make_unique<SiparisCalismaSayfasi>());
     s.push_back(std::make_unique<SiparisOnayCalismaSayfasi>());
+    // after the order page and the sales-support page, whose tab controls it fills
+    s.push_back(std::make_unique<SiparisBakiyeCalismaSayfasi>());
     s.push_back(std::make_unique<MesajBolumu>());
     return s;
 }

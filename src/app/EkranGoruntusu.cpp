@@ -23,8 +23,15 @@
 #include "KonsolYanitlayici.h"
 #include "messages/TfrmBildirim.h"
 #include "messages/TfrmIstekSikayet.h"
+#include "orders/PlasiyerSiparisBakiyeSayfasi.h"
+#include "orders/SiparisBakiyeCalismaSayfasi.h"
+#include "orders/SiparisBakiyeIslemleriSayfasi.h"
+#include "orders/SiparisBakiyeModeli.h"
+#include "orders/SiparisBakiyeSayfasi.h"
 #include "orders/SiparisOnaySayfasi.h"
 #include "orders/TfrmIrsaliye.h"
+#include "orders/TfrmSiparisBakiye.h"
+#include "orders/TfrmSiparisBakiyeIslem.h"
 #include "orders/TfrmSiparisDetay.h"
 #include "orders/TfrmSiparisKapama.h"
 #include "orders/TfrmSiparisKilit.h"
@@ -321,6 +328,59 @@ bool stokHareketPencereleriCiz(TfrmListeMain *ana, Baglanti &db, const QDir &kla
         detay.hide();
     }
     tum.hide();
+// The open order balances: the customer's tab "Sipariş Bakiyeleri" and his request window with a
+// shipping request chosen; the representative's tab and the search results' two windows; head
+// office's list of the customers' requests.
+bool bakiyePencereleriCiz(TfrmListeMain *ana, const QDir &klasor, bool musteri)
+{
+    bool tamam = true;
+    TOturum &oturum = *ana->Oturum();
+    SiparisBakiyeCalismaSayfasi *sayfa = ana->calismaSayfasi<SiparisBakiyeCalismaSayfasi>();
+    if (musteri) {
+        ana->sayfaAc(sayfa->bakiye());
+        olaylariIsle();
+        tamam &= kaydet(ana, klasor, u"siparis-bakiyeleri-musteri"_s);
+        TfrmSiparisBakiyeIslem istek(oturum.modul().dbSirket(), oturum.kullanici(),
+                                     sayfa->bakiye()->model()->liste(), true, ana);
+        SiparisBakiyeModeli *m = istek.model();
+        if (m->rowCount() > 0) {
+            m->setData(m->index(0, m->kolonSirasi(u"colIslem"_s)), u"SEVK"_s);
+            m->setData(m->index(0, m->kolonSirasi(u"colAciklama"_s)),
+                       u"Kalan kısmı ilk sevkiyatla gönderin"_s);
+        }
+        istek.resize(ekranaSigan(1300, 520));
+        tamam &= kaydet(&istek, klasor, u"siparis-bakiye-islem"_s);
+        istek.hide();
+        return tamam;
+    }
+    if (oturum.kullanici().MerkezMi()) {
+        sayfa->islemler()->btnYenileClick();
+        ana->sayfaAc(sayfa->islemler());
+        olaylariIsle();
+        tamam &= kaydet(ana, klasor, u"siparis-bakiye-islemleri"_s);
+        return tamam;
+    }
+    sayfa->plasiyer()->btnYenileClick();
+    ana->sayfaAc(sayfa->plasiyer());
+    olaylariIsle();
+    tamam &= kaydet(ana, klasor, u"plasiyer-siparis-bakiyeleri"_s);
+    Baglanti &db = oturum.modul().dbSirket();
+    {
+        TfrmSiparisBakiye cari(TfrmSiparisBakiye::Tur::Cari,
+                               SiparisBakiyeleri::musteriBakiyeleri(db, oturum.kullanici().CariKodu,
+                                                                    QDate(1900, 1, 1), QDate(2050, 12, 31)),
+                               ana);
+        tamam &= kaydet(&cari, klasor, u"cari-siparis-bakiyeleri"_s);
+        cari.hide();
+    }
+    const SiparisBakiyeleri::Liste acik = SiparisBakiyeleri::plasiyerBakiyeleri(db, {});
+    const QString stok = acik.satirlar.isEmpty()
+                             ? QString()
+                             : acik.satirlar.first().value(acik.alanlar.indexOf(u"stok_kodu"_s)).toString();
+    TfrmSiparisBakiye stokPenceresi(TfrmSiparisBakiye::Tur::Stok, SiparisBakiyeleri::stokBakiyeleri(db, stok),
+                                    ana);
+    tamam &= kaydet(&stokPenceresi, klasor, u"stok-siparis-bakiyeleri"_s);
+    stokPenceresi.hide();
     return tamam;
 }
 
@@ -373,6 +433,7 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
             if (sifreDegisimi || ana->Oturum()->kullanici().MerkezMi())
                 tamam &=
                     stokHareketPencereleriCiz(ana, nesneler.dataModul()->dbSirket(), klasor, sifreDegisimi);
+            tamam &= bakiyePencereleriCiz(ana, klasor, sifreDegisimi);
             ana->programiBitir();
         }
     } catch (const QivHata &h) {

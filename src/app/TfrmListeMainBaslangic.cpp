@@ -223,9 +223,11 @@ bool TfrmListeMain::VersiyonKontrol()
     return false;
 }
 
-// 23. Open order balances shown at once when the server asks for it (come with the balance
-// views).
-void TfrmListeMain::SiparisBakiyeAc() {}
+// 23. Open order balances shown at once when the server asks for it.
+void TfrmListeMain::SiparisBakiyeAc()
+{
+    sayfalaraUygula(BaslangicAdimi::SiparisBakiyeleri);
+}
 
 // 24. The stock-movement menu item of the search grid is enabled exactly when it is visible.
 void TfrmListeMain::StokHareketMenusu()

@@ -274,8 +274,13 @@ void IrsaliyeOlusturma::geciciSatirSil(const IrsaliyeKalemi &k) const
     }
 }
 
-void IrsaliyeOlusturma::bakiyeIslemKapat(const IrsaliyeKalemi &k) const
+void IrsaliyeOlusturma::bakiyeIslemKapat(const IrsaliyeKalemi &k, QSet<qint64> &kapatilan) const
 {
+    // One request may stand for several lines of its order (the same stock twice): it is closed
+    // with the first of them.
+    if (kapatilan.contains(k.bakiyeIslemNo))
+        return;
+    kapatilan.insert(k.bakiyeIslemNo);
     // Only an open operation is closed; one closed meanwhile stops the waybill.
     Sorgu s(m_ortam.sirket, SiparisDeyimleri::BakiyeIslemiKapat);
     s.bagla(u"kapatan_kullanici"_s, yazi(m_ortam.kullanici.PlasiyerKodu))
@@ -379,6 +384,7 @@ IrsaliyeOlusturma::Sonuc IrsaliyeOlusturma::CreateWaybill(Girdi &g, const QList<
         if (ayar.ProjeAktif)
             h.projeKodu = ayar.ProjeKodu;
 
+        QSet<qint64> kapatilan;
         for (const IrsaliyeKalemi *s : teslim) {
             belge->kalemYeni(s->stokKodu);
             const int konum = belge->kalemSayisi() - 1;
@@ -397,7 +403,7 @@ IrsaliyeOlusturma::Sonuc IrsaliyeOlusturma::CreateWaybill(Girdi &g, const QList<
             if (ayar.ProjeAktif)
                 k.projeKodu = ayar.ProjeKodu;
             if (m_bakiyeListesi && g.bakiyeIslemleri)
-                bakiyeIslemKapat(*s);
+                bakiyeIslemKapat(*s, kapatilan);
         }
         belge->kaydet();
         no = h.belgeNo;

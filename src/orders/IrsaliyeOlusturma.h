@@ -7,6 +7,7 @@
 #include <functional>
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class Baglanti;
@@ -112,7 +113,7 @@ private:
     void notlariOku(Baglanti &db, const IrsaliyeKalemi &ilk);
     void kalanlariDenetle(const QList<const IrsaliyeKalemi *> &teslim) const;
     void geciciSatirSil(const IrsaliyeKalemi &k) const;
-    void bakiyeIslemKapat(const IrsaliyeKalemi &k) const;
+    void bakiyeIslemKapat(const IrsaliyeKalemi &k, QSet<qint64> &kapatilan) const;
 
     Ortam m_ortam;
     bool m_isKosul = false;

@@ -197,10 +197,11 @@ UPDATE tb_siparisbakiyeislem SET durum ='K', kapatan_kullanici = :kapatan_kullan
     kapatma_tarihi = CURRENT_TIMESTAMP
 WHERE inc_key_no=:inc_key_no AND durum = 'A'
 )SQL"};
-// A balance operation the line closing closes; %1 the server's clock.
+// A balance operation the line closing closes; %1 the server's clock. Only while it is open, so a
+// closing never rewrites who closed it and when.
 inline constexpr Deyim KapamaBakiyeIslemi{qivOrders, "KapamaBakiyeIslemi", uR"SQL(
 UPDATE tb_siparisbakiyeislem SET durum ='K', kapatan_kullanici = :kapatan_kullanici, kapatma_tarihi = %1
-WHERE inc_key_no=:inc_key_no
+WHERE inc_key_no=:inc_key_no AND durum = 'A'
 )SQL"};
 
 // The server's clock as the line closing writes it.
@@ -372,5 +373,21 @@ AND STHAR_CARIKOD=:STHAR_CARIKOD GROUP BY STHAR_SIPNUM ORDER BY STHAR_SIPNUM
 )SQL"};
 inline constexpr Deyim SiparisTarihi{
     qivOrders, "SiparisTarihi", uR"SQL(SELECT TARIH FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :ENTEGRENO)SQL"};
+
+// --- the open order balances and the requests on them ------------------------------------------
+
+inline constexpr Deyim MusteriSiparisBakiyeleri{qivOrders, "MusteriSiparisBakiyeleri",
+                                                uR"SQL(EXEC ap_MSiparisBak :CARKODS,:ILKTARIH,:SONTARIH)SQL"};
+inline constexpr Deyim StokMusteriSiparisleri{qivOrders, "StokMusteriSiparisleri",
+                                              uR"SQL(EXEC ap_StokMusteriSiparis :STOKKODU,:SUBEKODU)SQL"};
+inline constexpr Deyim PlasiyerSiparisBakiyeleri{
+    qivOrders, "PlasiyerSiparisBakiyeleri", uR"SQL(EXEC ap_PlsSiparisBakiye :PLASIYERKODU,:SUBEKODU)SQL"};
+inline constexpr Deyim SiparisBakiyeIslemleri{qivOrders, "SiparisBakiyeIslemleri",
+                                              uR"SQL(EXEC ap_SiparisBakiyeIslemleri)SQL"};
+// A request is stored by the database, which refuses one for a line closed or delivered meanwhile
+// and takes the remaining quantity from the ERP line itself.
+inline constexpr Deyim SiparisBakiyeIslemKaydet{qivOrders, "SiparisBakiyeIslemKaydet", uR"SQL(
+EXEC ap_SiparisBakiyeIslemKaydet :CARIKOD,:STOKKODU,:SIPARISNO,:ISLEM,:ACIKLAMA,:KAYITID,:TERMINALNO
+)SQL"};
 
 } // namespace SiparisDeyimleri

@@ -14,6 +14,8 @@
 #include "session/TProgramUser.h"
 #include "ui/Araclar.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace {} // namespace
@@ -185,6 +187,9 @@ void SiparisKapama::kapat(ErpSorgu &sorgu, const QList<Satir> &secilenler, bool 
         sirketIslem.emplace(m_ortam.sirket);
 
     const QString kapatan = m_ortam.kullanici.PlasiyerKodu;
+    // One request may stand for several lines of its order (the same stock twice): it is closed
+    // with the first of them.
+    QSet<int> kapatilan;
     for (const Satir &r : secilenler) {
         // A line statement that changes nothing would report a line closed that is not.
         if (sorgu.calistir(SipatraDeyimi(r, m_ortam.erp.lehce())) == 0)
@@ -193,10 +198,18 @@ void SiparisKapama::kapat(ErpSorgu &sorgu, const QList<Satir> &secilenler, bool 
         if (bakiyeIslem) {
             if (!r.incKeyNo)
                 throw ErpHatasi(u"Sipariş bakiye işlemi bulunamadı: %1 / %2"_s.arg(r.fisNo, r.stokKodu));
+            if (kapatilan.contains(*r.incKeyNo))
+                continue;
+            kapatilan.insert(*r.incKeyNo);
             Sorgu q(m_ortam.sirket, SiparisDeyimleri::KapamaBakiyeIslemi,
                     BakiyeIslemKapatDeyimi(m_ortam.sirket.lehce()));
             q.bagla(u"kapatan_kullanici"_s, kapatan).bagla(u"inc_key_no"_s, *r.incKeyNo);
-            q.calistirTekSatir();
+            // A request closed meanwhile (by a waybill, another closing or "İşlemleri Kapat") stops
+            // the closing: its lines were handled by whoever closed it.
+            if (q.calistir() != 1)
+                throw ErpHatasi(
+                    u"Sipariş bakiye işlemi %1 kapatılmış, siparişler kapatılmadı. Satırları yeniden getiriniz."_s
+                        .arg(*r.incKeyNo));
         }
     }
     erpIslem.onayla();

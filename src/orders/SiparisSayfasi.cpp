@@ -50,8 +50,9 @@ void SiparisSayfasi::kur()
                        u"Onaylanmamış Siparişler"_s);
     m_sekmeler->addTab(sekmeKur(OnaylanmisSekmesi, u"tab_onaylanmissiparistakibi"_s, u"E"_s),
                        u"Onaylanmış Siparişler"_s);
+    // Tabs other pages add to this one (the order balances) read themselves.
     connect(m_sekmeler, &QTabWidget::currentChanged, this, [this](int sekme) {
-        if (!m_kuruluyor && isVisible())
+        if (!m_kuruluyor && isVisible() && (sekme == BekleyenSekmesi || sekme == OnaylanmisSekmesi))
             korunarak([this, sekme] { sekmeYukle(sekme); });
     });
     auto *duzen = new QVBoxLayout(this);
@@ -183,7 +184,9 @@ void SiparisSayfasi::mmOncekiSiparisClick()
 void SiparisSayfasi::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    korunarak([this] { yenile(); });
+    const int sekme = m_sekmeler->currentIndex();
+    if (sekme == BekleyenSekmesi || sekme == OnaylanmisSekmesi)
+        korunarak([this] { yenile(); });
 }
 
 template <typename Islem> void SiparisSayfasi::korunarak(Islem islem)

@@ -18,6 +18,7 @@ enum class BaslangicAdimi
     VadeUyarilari,     // 16: overdue debt and cheques due today
     YetkiVeKilit,      // 18: the terminal's rights are applied; the lock messages
     OnaySesi,          // 21: head office's alert sound
+    SiparisBakiyeleri, // 23: the open order balances, brought forward when the server asks for it
     StokHareketMenusu, // 24: the stock-movement menu item
 };
 
