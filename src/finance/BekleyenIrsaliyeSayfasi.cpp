@@ -7,6 +7,7 @@
 #include "session/TProgramUser.h"
 #include "ui/BicimDeseni.h"
 #include "ui/ExcelAktarici.h"
+#include "ui/IzgaraSigdirici.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -59,6 +60,7 @@ BekleyenIrsaliyeSayfasi::BekleyenIrsaliyeSayfasi(Baglanti &baglanti, const TProg
     grdIrsaliye->setModel(m_model);
     for (int i = 0; i < m_model->kolonlar().size(); ++i)
         grdIrsaliye->setColumnWidth(i, m_model->kolonlar()[i].genislik);
+    IzgaraSigdirici::kur(grdIrsaliye);
     connect(grdIrsaliye, &QAbstractItemView::doubleClicked, this,
             &BekleyenIrsaliyeSayfasi::grdIrsaliyeViewDblClick);
     pmIrsaliye = new QMenu(grdIrsaliye);

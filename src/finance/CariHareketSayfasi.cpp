@@ -7,6 +7,7 @@
 #include "session/TProgramUser.h"
 #include "ui/BicimDeseni.h"
 #include "ui/ExcelAktarici.h"
+#include "ui/IzgaraSigdirici.h"
 #include "ui/Mesajlar.h"
 #include "ui/TfrmBaskiOnizleme.h"
 #include "ui/TfrmPreloader.h"
@@ -115,6 +116,7 @@ CariHareketSayfasi::CariHareketSayfasi(Baglanti &baglanti, TProgramUser &kullani
     grdCarihareket->setModel(m_model);
     for (int i = 0; i < m_model->kolonlar().size(); ++i)
         grdCarihareket->setColumnWidth(i, m_model->kolonlar()[i].genislik);
+    IzgaraSigdirici::kur(grdCarihareket);
     // The tracking column belongs to one company; the identifiers are never shown.
     grdCarihareket->setColumnHidden(kKargo, ayarlar.CompanyBr != u"harvok");
     for (int k : {kUuid, kTip, kKargoHtml})

@@ -5,6 +5,7 @@
 #include "orders/SiparisListeleriModeli.h"
 #include "session/TProgramUser.h"
 #include "ui/BicimDeseni.h"
+#include "ui/IzgaraSigdirici.h"
 #include "ui/TfrmPreloader.h"
 
 #include <cmath>
@@ -53,8 +54,11 @@ EvrakListesiSayfasi::EvrakListesiSayfasi(Baglanti &baglanti, const TProgramUser 
     grdEvrak->verticalHeader()->hide();
     m_model = new SiparisListeleriModeli(kolonlar(), grdEvrak);
     grdEvrak->setModel(m_model);
-    // The columns share the width.
-    grdEvrak->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int i = 0; i < m_model->kolonlar().size(); ++i)
+        grdEvrak->setColumnWidth(i, m_model->kolonlar()[i].genislik);
+    // The last column takes what is left of the width.
+    grdEvrak->horizontalHeader()->setStretchLastSection(true);
+    IzgaraSigdirici::kur(grdEvrak);
     grdEvrak->setColumnHidden(6, true);
     grdEvrak->setColumnHidden(7, true);
     duzen->addWidget(grdEvrak, 1);

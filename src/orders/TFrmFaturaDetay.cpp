@@ -11,6 +11,7 @@
 #include "ui/BicimDeseni.h"
 #include "ui/ExcelAktarici.h"
 #include "ui/GorunumYukle.h"
+#include "ui/IzgaraSigdirici.h"
 #include "ui/Mesajlar.h"
 #include "ui/TfrmBaskiOnizleme.h"
 
@@ -133,6 +134,7 @@ TFrmFaturaDetay::TFrmFaturaDetay(Baglanti &baglanti, const TProperties &ayarlar,
     grdKalemView->setModel(m_kalemler);
     for (int i = 0; i < m_kalemler->kolonlar().size(); ++i)
         grdKalemView->setColumnWidth(i, m_kalemler->kolonlar()[i].genislik);
+    IzgaraSigdirici::kur(grdKalemView);
     pmKalem = new QMenu(grdKalemView);
     pmKalem->setObjectName(u"pmKalem"_s);
     QAction *kopyala = pmKalem->addAction(u"Kopyala"_s);
