@@ -9,6 +9,7 @@
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "db/VeritabaniHatasi.h"
+#include "finance/BekleyenIrsaliyeSayfasi.h"
 #include "finance/CariHareketSayfasi.h"
 #include "finance/CariHesap.h"
 #include "finance/EvrakListesiSayfasi.h"
@@ -73,6 +74,12 @@ INSERT INTO tb_ebelge (fatirs_no, cari_kod, uuid, tip, kargohtml) VALUES
 INSERT INTO tb_ceksenet (cari_kod, evrak_tipi, evrak_no, banka, vade_tarihi, tutar, durum, asil_borclu, serino) VALUES
     ('TFPOS', 'Çek', 'CK-1', 'Ziraat', current_date + 30, 1234.5, 'B', 'DEMİR LTD', 'S-1'),
     ('TFPOS', 'Çek', 'CK-2', 'Ziraat', current_date - 30, 99, 'T', '', '');
+-- Waybills of TFPOS (representative P01): TFW0001 pending, TFW0002 taken up by its invoice.
+INSERT INTO tblfatuirs (ftirsip, fatirs_no, cari_kodu, tipi, tarih, fatkalem_adedi, geneltoplam, aciklama) VALUES
+    ('3', 'TFW0001', 'TFPOS', 2, TIMESTAMP '2026-05-02 10:30', 3, 360, 'S-1'),
+    ('3', 'TFW0002', 'TFPOS', 2, TIMESTAMP '2026-05-03 10:30', 1, 120, 'S-2'),
+    ('1', 'TFW0002', 'TFPOS', 2, TIMESTAMP '2026-05-04 10:30', 1, 120, '');
+INSERT INTO tblfatuek (fkod, fatirsno, ckod, acik4) VALUES ('3', 'TFW0001', 'TFPOS', 'Aras Kargo');
 UPDATE tb_ayarlar SET ebelge_adresi = 'https://ebelge.example.com/', kargo_takip_adresi = 'https://kargo.example.com';
 )SQL"_s;
 
@@ -388,6 +395,41 @@ private Q_SLOTS:
         QCOMPARE(sayfa.model()->deger(0, u"ASIL_BORCLU"_s).toString(), u"DEMİR LTD"_s);
         QCOMPARE(sayfa.lblEvrakToplam->text(), u"1.234,50"_s);
         QVERIFY(sayfa.grdEvrak->isColumnHidden(6) && sayfa.grdEvrak->isColumnHidden(7));
+    }
+
+    // The representative's pending waybills: a waybill taken up by an invoice is not pending; a
+    // double click opens its detail; customers may not list them.
+    void bekleyenIrsaliyeler()
+    {
+        m_b.reset();
+        m_b = std::make_unique<Baglanti>(u"finans_pls"_s);
+        m_b->ayarla(TestBaglantiAyarlari(*m_tdb, true));
+        m_b->ac();
+        TestOturumuAc(*m_tdb, *m_b, u'P', u"P01"_s, 1);
+        m_kullanici.Plasiyermi = u"E"_s;
+        m_kullanici.PlasiyerKodu = m_kullanici.CariPlasiyerKodu = u"P01"_s;
+        BekleyenIrsaliyeSayfasi sayfa(*m_b, m_kullanici, m_ayarlar);
+        sayfa.btnYenileClick();
+        QStringList belgeler;
+        for (int i = 0; i < sayfa.model()->rowCount(); ++i)
+            belgeler << sayfa.model()->deger(i, u"FATIRS_NO"_s).toString();
+        QVERIFY(belgeler.contains(u"TFW0001"_s));
+        QVERIFY(!belgeler.contains(u"TFW0002"_s));
+        const int satir = static_cast<int>(belgeler.indexOf(u"TFW0001"_s));
+        QCOMPARE(sayfa.model()->deger(satir, u"ACIK4"_s).toString(), u"Aras Kargo"_s);
+        QString acilan;
+        m_yanit->modalIsleyici = [&acilan](QDialog *d) {
+            if (auto *f = qobject_cast<TFrmFaturaDetay *>(d))
+                acilan = f->kutu(u"FATIRS_NO"_s)->text() + u'/' + f->kutu(u"CARIISIM"_s)->text();
+            return 0;
+        };
+        sayfa.grdIrsaliyeViewDblClick(sayfa.model()->index(satir, 0));
+        QCOMPARE(acilan, u"TFW0001/EKSTRE OTO & PARÇA"_s);
+
+        baglan(false, u"TFPOS"_s);
+        Sorgu q(*m_b, u"EXEC ap_PlsIrsaliye :PLASIYERKODU"_s);
+        q.bagla(u"PLASIYERKODU"_s, u"P01"_s);
+        QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, q.ac());
     }
 
     // A customer reaches his own statement only.

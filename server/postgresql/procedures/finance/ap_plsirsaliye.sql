@@ -14,7 +14,7 @@ DECLARE
     k qiv_guvenlik.kimlik := qiv_guvenlik.personel_denetle();
 BEGIN
 RETURN QUERY
-SELECT f.fatirs_no, f.cari_kodu, f.tarih, c.cari_isim, coalesce(x.acik4, '')::varchar(100), f.aciklama,
+SELECT f.fatirs_no, f.cari_kodu, f.tarih, c.cari_isim::varchar(100), coalesce(x.acik4, '')::varchar(100), f.aciklama,
        f.fatkalem_adedi, f.geneltoplam
   FROM tblfatuirs f
   JOIN tb_carisabit c ON c.cari_kod = f.cari_kodu
