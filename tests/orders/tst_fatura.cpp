@@ -9,6 +9,7 @@
 #include "orders/FaturaDetay.h"
 #include "orders/SiparisListeleriModeli.h"
 #include "orders/TFrmFaturaDetay.h"
+#include "orders/TfrmKargomNerede.h"
 #include "session/TProgramUser.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/PdfMetni.h"
@@ -16,11 +17,14 @@
 #include "support/TestDatabase.h"
 #include "ui/BasiliBelge.h"
 #include "ui/TfrmBaskiOnizleme.h"
+#include "ui/WebGorunum.h"
 
 #include <memory>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -83,6 +87,17 @@ QStringList stoklar(const FaturaDetay &d)
         l << s.value(k).toString();
     return l;
 }
+
+// The address handed to the system browser.
+class Tarayici : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> acilanlar;
+public Q_SLOTS:
+    void ac(const QUrl &url) { acilanlar << url; }
+};
 
 } // namespace
 
@@ -274,6 +289,25 @@ private Q_SLOTS:
         QCOMPARE(
             BelgeAdresleri::KargoTakipAdresi(u"https://k.example.com"_s, u"KRG&B #%"_s, u"9"_s),
             u"https://k.example.com/iactive/mngkargo_gonderitakip.asp?txtSiparisNo=G%26B%20%23%25&musterino=9"_s);
+        // The carrier's window of the variant Felsim shows the tracking page (here, without an
+        // embedded browser, its link; the system browser is this test's).
+        Tarayici tarayici;
+        QDesktopServices::setUrlHandler(u"https"_s, &tarayici, "ac");
+        const auto geriAl = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"https"_s); });
+        m_ayarlar.CompanyBr = u"Felsim"_s;
+        TFrmFaturaDetay felsim(*m_b, m_ayarlar, girdi(u"TFI0001"_s, 4));
+        m_ayarlar.CompanyBr = u"Duvro"_s;
+        QVERIFY(!felsim.btnKargo->isHidden());
+        QUrl gezilen;
+        m_yanit->modalIsleyici = [&gezilen](QDialog *d) {
+            if (auto *k = qobject_cast<TfrmKargomNerede *>(d))
+                gezilen = k->WebBrowser->adres();
+            return 0;
+        };
+        felsim.btnKargoClick();
+        QCOMPARE(gezilen.toString(QUrl::FullyEncoded), f.kargoAdresi());
+        if (!WebGorunum::gomuluMu())
+            QCOMPARE(tarayici.acilanlar, QList<QUrl>{gezilen});
         // Only absolute web addresses open.
         QVERIFY(!BelgeAdresleri::Ac(u"file:///etc/passwd"_s));
         QVERIFY(!BelgeAdresleri::Ac(u"calc.exe"_s));
