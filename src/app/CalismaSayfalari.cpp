@@ -2,6 +2,7 @@
 
 #include "basket/SepetCalismaSayfasi.h"
 #include "catalogue/AramaCalismaSayfasi.h"
+#include "finance/FinansCalismaSayfasi.h"
 #include "messages/MesajBolumu.h"
 #include "orders/SiparisBakiyeCalismaSayfasi.h"
 #include "orders/SiparisCalismaSayfasi.h"
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<ICalismaSayfasi>> CalismaSayfalari()
     s.push_back(std::make_unique<SiparisOnayCalismaSayfasi>());
     // after the order page and the sales-support page, whose tab controls it fills
     s.push_back(std::make_unique<SiparisBakiyeCalismaSayfasi>());
+    s.push_back(std::make_unique<FinansCalismaSayfasi>());
     s.push_back(std::make_unique<MesajBolumu>());
     return s;
 }

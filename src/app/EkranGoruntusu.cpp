@@ -10,16 +10,22 @@
 #include "catalogue/TfrmRobot.h"
 #include "catalogue/TfrmStokHareket.h"
 #include "catalogue/TFrmStokHareketDetay.h"
-#include "catalogue/TfrmTumStokHareket.h"
 #include "catalogue/TfrmStokMuadil.h"
 #include "catalogue/TfrmTamamlayici.h"
 #include "catalogue/TfrmTamamlayiciUrun.h"
+#include "catalogue/TfrmTumStokHareket.h"
 #include "config/ProgramKlasoru.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "EkranDeyimleri.h"
+#include "finance/BekleyenIrsaliyeSayfasi.h"
+#include "finance/CariHareketSayfasi.h"
+#include "finance/CariHesap.h"
+#include "finance/EvrakListesiSayfasi.h"
+#include "finance/FinansCalismaSayfasi.h"
+#include "finance/TfrmNetsisSifre.h"
 #include "KonsolYanitlayici.h"
 #include "messages/TfrmBildirim.h"
 #include "messages/TfrmIstekSikayet.h"
@@ -28,7 +34,9 @@
 #include "orders/SiparisBakiyeIslemleriSayfasi.h"
 #include "orders/SiparisBakiyeModeli.h"
 #include "orders/SiparisBakiyeSayfasi.h"
+#include "orders/SiparisListeleriModeli.h"
 #include "orders/SiparisOnaySayfasi.h"
+#include "orders/TFrmFaturaDetay.h"
 #include "orders/TfrmIrsaliye.h"
 #include "orders/TfrmSiparisBakiye.h"
 #include "orders/TfrmSiparisBakiyeIslem.h"
@@ -42,6 +50,7 @@
 #include "shared/SonucModeli.h"
 #include "shared/TBaseRehberForm.h"
 #include "TfrmListeMain.h"
+#include "ui/BasiliBelge.h"
 #include "ui/MesajYanitlayici.h"
 #include "ui/TfrmSorgu.h"
 #include "ui/TfrmUyari.h"
@@ -328,6 +337,9 @@ bool stokHareketPencereleriCiz(TfrmListeMain *ana, Baglanti &db, const QDir &kla
         detay.hide();
     }
     tum.hide();
+    return tamam;
+}
+
 // The open order balances: the customer's tab "Sipariş Bakiyeleri" and his request window with a
 // shipping request chosen; the representative's tab and the search results' two windows; head
 // office's list of the customers' requests.
@@ -384,6 +396,60 @@ bool bakiyePencereleriCiz(TfrmListeMain *ana, const QDir &klasor, bool musteri)
     return tamam;
 }
 
+// The finance area of a session: the account statement of the current customer, the cheques on
+// hand, the statement's password prompt, an invoice's detail and the printed statement (as a PDF
+// beside the pictures, for pdftoppm); the pending waybills for a representative.
+bool finansPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, const QDir &klasor,
+                          const QString &tur, bool musteri)
+{
+    bool tamam = true;
+    TOturum &oturum = *ana->Oturum();
+    Baglanti &db = nesneler.dataModul()->dbSirket();
+    FinansCalismaSayfasi *finans = ana->calismaSayfasi<FinansCalismaSayfasi>();
+    CariHareketSayfasi *cari = finans->cariHareket();
+    ana->sayfaAc(cari);
+    cari->btnCariHesapClick();
+    olaylariIsle();
+    tamam &= kaydet(ana, klasor, u"finans-cari-hareket-"_s + tur);
+    ana->sayfaAc(finans->evrakListesi());
+    finans->evrakListesi()->btnEvrakGetirClick();
+    olaylariIsle();
+    tamam &= kaydet(ana, klasor, u"finans-evrak-listesi-"_s + tur);
+    if (!musteri) {
+        ana->sayfaAc(finans->bekleyenIrsaliyeler());
+        finans->bekleyenIrsaliyeler()->btnYenileClick();
+        olaylariIsle();
+        tamam &= kaydet(ana, klasor, u"bekleyen-irsaliyeler-"_s + tur);
+        return tamam;
+    }
+    {
+        TfrmNetsisSifre sifre(db, oturum.kullanici(), ana);
+        tamam &= kaydet(&sifre, klasor, u"cari-hareket-sifre"_s);
+        sifre.hide();
+    }
+    SiparisListeleriModeli *m = cari->model();
+    for (int i = m->rowCount() - 1; i >= 0; --i) {
+        if (m->deger(i, u"HAREKET_TURU"_s).toString() != u"B")
+            continue;
+        const FaturaDetay::Girdi girdi{m->deger(i, u"BELGE_NO"_s).toString(), oturum.kullanici().CariKodu,
+                                       m->deger(i, u"TARIH"_s).toDate().startOfDay(),
+                                       oturum.kullanici().Cariisim};
+        TFrmFaturaDetay fatura(db, oturum.ayarlar(), girdi, ana);
+        if (!fatura.detay().bulundu())
+            continue;
+        fatura.resize(ekranaSigan(1100, 650));
+        tamam &= kaydet(&fatura, klasor, u"fatura-detay"_s);
+        fatura.hide();
+        fatura.detay()
+            .basiliBelge(oturum.ayarlar().FirmaUnvan)
+            .pdfYaz(klasor.filePath(u"fatura-basim.pdf"_s));
+        break;
+    }
+    if (const auto ekstre = CariHesap::Dokum(db, oturum.kullanici().CariKodu, oturum.ayarlar().FirmaUnvan))
+        ekstre->pdfYaz(klasor.filePath(u"cari-hareket-dokumu.pdf"_s));
+    return tamam;
+}
+
 // The main window of one installation after a real login; with sifreDegisimi also the password
 // change window of that session.
 bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulum, const QString &girisMetni,
@@ -434,6 +500,7 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
                 tamam &=
                     stokHareketPencereleriCiz(ana, nesneler.dataModul()->dbSirket(), klasor, sifreDegisimi);
             tamam &= bakiyePencereleriCiz(ana, klasor, sifreDegisimi);
+            tamam &= finansPencereleriCiz(ana, nesneler, klasor, tur, sifreDegisimi);
             ana->programiBitir();
         }
     } catch (const QivHata &h) {

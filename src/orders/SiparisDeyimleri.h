@@ -390,4 +390,42 @@ inline constexpr Deyim SiparisBakiyeIslemKaydet{qivOrders, "SiparisBakiyeIslemKa
 EXEC ap_SiparisBakiyeIslemKaydet :CARIKOD,:STOKKODU,:SIPARISNO,:ISLEM,:ACIKLAMA,:KAYITID,:TERMINALNO
 )SQL"};
 
+// The invoice detail window: an ERP invoice or waybill with its customer, whether it has an
+// electronic document, its lines with the product names, and its extra notes; the electronic
+// document's identifier; a representative's pending waybills; the addresses of the e-invoice
+// viewer and of the carrier's tracking site.
+inline constexpr Deyim FaturaBaslik{qivOrders, "FaturaBaslik", uR"SQL(
+SELECT TB_CARISABIT.CARI_KOD,TB_CARISABIT.CARI_ISIM,TB_CARISABIT.ADRES1,TB_CARISABIT.IL,
+    dbo.af_EBelge(FATIRS_NO,TB_CARISABIT.CARI_KOD) AS EBELGEMI,
+    TB_CARISABIT.ILCE,TBLFATUIRS.GENELTOPLAM - TBLFATUIRS.KDV AS ARATOPLAM,TBLFATUIRS.*
+FROM TBLFATUIRS,TB_CARISABIT
+WHERE TB_CARISABIT.CARI_KOD = TBLFATUIRS.CARI_KODU
+AND FATIRS_NO=:NO AND CARI_KODU=:KOD
+AND TARIH =:TARIH
+)SQL"};
+inline constexpr Deyim FaturaKalemleri{qivOrders, "FaturaKalemleri", uR"SQL(
+SELECT TBLSTHAR.STOK_KODU,STOK_ADI,URETICI_KODU,STHAR_GCMIK,STHAR_BF,STHAR_NF,STHAR_SATISK,STHAR_SATISK2,
+    STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6,
+    STHAR_GCMIK*STHAR_BF AS BRUT_TUTAR,
+    STHAR_GCMIK*STHAR_NF AS NETTUTAR
+FROM VW_LISTE,TBLSTHAR
+WHERE TBLSTHAR.STHAR_FTIRSIP =:FTIRSIP
+AND TBLSTHAR.STHAR_GCKOD = :GCKOD
+AND TBLSTHAR.STHAR_BGTIP = :BGTIP
+AND TBLSTHAR.FISNO = :FATIRS_NO
+AND TBLSTHAR.SUBE_KODU = :SUBEKODU
+AND TBLSTHAR.STHAR_ACIKLAMA=:CARIKOD
+AND VW_LISTE.STOK_KODU = TBLSTHAR.STOK_KODU
+ORDER BY TBLSTHAR.SIRA
+)SQL"};
+inline constexpr Deyim FaturaEkBilgi{qivOrders, "FaturaEkBilgi", uR"SQL(
+SELECT ACIK1,ACIK2,ACIK3,ACIK4 FROM TBLFATUEK
+WHERE SUBE_KODU=:SUBE_KODU AND FKOD=:FKOD AND FATIRSNO=:FATIRSNO AND CKOD=:CKOD
+)SQL"};
+inline constexpr Deyim EBelgeBilgi{qivOrders, "EBelgeBilgi", uR"SQL(EXEC ap_eBelgeBilgi :BELGENO)SQL"};
+inline constexpr Deyim PlsIrsaliye{qivOrders, "PlsIrsaliye", uR"SQL(EXEC ap_PlsIrsaliye :PLASIYERKODU)SQL"};
+inline constexpr Deyim BelgeAdresleri{qivOrders, "BelgeAdresleri", uR"SQL(
+SELECT EBELGE_ADRESI,KARGO_TAKIP_ADRESI,KARGO_MUSTERI_NO FROM TB_AYARLAR
+)SQL"};
+
 } // namespace SiparisDeyimleri

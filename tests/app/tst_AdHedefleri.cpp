@@ -44,10 +44,8 @@ constexpr Bekleyen kBekleyenler[] = {
     {AdTuru::Denetim, u"imgPOS", u"", u"online payments"},
     {AdTuru::Denetim, u"dtsPlsSanalPOSBas", u"", u"online payments"},
     {AdTuru::Denetim, u"dtsPlsSanalPOSBit", u"", u"online payments"},
-    // Finance: the aging, the cheques and bills on hand.
+    // Finance: the aging.
     {AdTuru::Denetim, u"btnYaslandirma", u"", u"debt aging"},
-    {AdTuru::Sutun, u"grdEvrakViewCiroAdi", u"", u"cheques and bills on hand"},
-    {AdTuru::Sutun, u"grdEvrakViewCiroTarih", u"", u"cheques and bills on hand"},
     // Visits and collections.
     {AdTuru::Denetim, u"dtTahsilatBas", u"", u"visits and collections"},
     {AdTuru::Denetim, u"dtTahsilatBit", u"", u"visits and collections"},

@@ -104,7 +104,8 @@ BEGIN
                FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
               WHERE (n.nspname = 'public' AND p.proname LIKE 'ap\_%')
                  OR (n.nspname = 'dbo' AND p.proname IN ('af_engchange', 'af_yaslandirmatoplami',
-                                                          'af_erpkullanicidogru', 'af_erpseriyeninumara'))
+                                                          'af_erpkullanicidogru', 'af_erpseriyeninumara',
+                                                          'af_ebelge'))
                  OR (n.nspname = 'qiv_guvenlik' AND p.proname IN ('kapsam', 'tum_kapsam', 'giris_var',
                                                                    'personel', 'merkez', 'kendi_kodlari',
                                                                    'personel_kodu', 'gonderen_kodlari')) LOOP
