@@ -5,6 +5,7 @@
 #include "shared/SonucIzgarasi.h"
 #include "shared/SonucModeli.h"
 #include "ui/Araclar.h"
+#include "ui/BicimRolleri.h"
 #include "ui/EnterTusu.h"
 
 #include <QHBoxLayout>
@@ -59,6 +60,7 @@ OemNumaralariSayfasi::OemNumaralariSayfasi(QWidget *tab, SonucIzgarasi *izgara)
 
     m_model = new QStandardItemModel(0, 1, this);
     m_model->setHorizontalHeaderLabels({u"Oem Numaraları"_s});
+    m_model->setHeaderData(0, Qt::Horizontal, u"grdOEMViewBILGI"_s, BicimRolleri::KolonAdi);
     grdOEMView = new QTableView(this);
     grdOEMView->setObjectName(u"grdOEMView"_s);
     grdOEMView->setModel(m_model);
