@@ -7,6 +7,7 @@
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
 #include "catalogue/TfrmRobot.h"
+#include "catalogue/UrunBilgiPaneli.h"
 #include "config/ProgramKlasoru.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
@@ -22,6 +23,8 @@
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
+#include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
 #include "shared/TBaseRehberForm.h"
 #include "TfrmListeMain.h"
 #include "ui/MesajYanitlayici.h"
@@ -36,6 +39,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -220,6 +224,37 @@ bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, cons
 
 // The main window of one installation after a real login; with sifreDegisimi also the password
 // change window of that session.
+// The search page's product details after a search: the information panel (F12), the OEM numbers
+// of the focused product, and the catalogue view with its pictures.
+bool urunDetaylariCiz(TfrmListeMain *ana, AramaSayfasi &sayfa, const QDir &klasor, const QString &tur)
+{
+    bool tamam = true;
+    UrunBilgiPaneli *bilgi = sayfa.urunBilgiPaneli();
+    if (bilgi->pnlIskonto()->isHidden())
+        bilgi->ackIskontoExecute();
+    SonucIzgarasi *izgara = sayfa.izgara();
+    // A row whose information text is there, where the result has one.
+    const SonucModeli *m = izgara->sonucModeli();
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->deger(r, u"STOKNOT"_s).toInt() == 1) {
+            izgara->setCurrentIndex(m->index(r, m->kolonSirasi(u"grdAramaViewStokAdi"_s)));
+            break;
+        }
+    olaylariIsle();
+    tamam &= kaydet(ana, klasor, u"urun-bilgileri-"_s + tur);
+    sayfa.pgcAna->setCurrentWidget(sayfa.tabOemNumaralari);
+    olaylariIsle();
+    tamam &= kaydet(ana, klasor, u"oem-numaralari-"_s + tur);
+    sayfa.pgcAna->setCurrentWidget(sayfa.tabStokListesi);
+    bilgi->ackIskontoExecute();
+    sayfa.panel()->btnGorunum->show();
+    sayfa.btnGorunumClick();
+    olaylariIsle();
+    tamam &= kaydet(ana, klasor, u"katalog-gorunum-"_s + tur);
+    sayfa.btnGorunumClick();
+    return tamam;
+}
+
 bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulum, const QString &girisMetni,
                    bool sifreDegisimi)
 {
@@ -255,6 +290,8 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
                 panel->actBulExecute();
                 olaylariIsle();
                 tamam &= kaydet(ana, klasor, u"arama-"_s + tur);
+                tamam &=
+                    urunDetaylariCiz(ana, *ana->calismaSayfasi<AramaCalismaSayfasi>()->sayfa(), klasor, tur);
             }
             if (sifreDegisimi) {
                 TfrmUserPasswordChange sifre(nesneler.dataModul()->dbSirket(), ana->Oturum()->kullanici(),
