@@ -164,10 +164,14 @@ int main(int argc, char **argv)
     const SonucModeli *m = izgara.sonucModeli();
     std::printf("grid  filled and first screen %.1f ms, scroll range %d rows in steps of %d\n", dolum,
                 kaydirma->maximum(), adim);
-    std::printf("  down (decoding)  %d frames: median %.2f ms  p95 %.2f  max %.2f\n", int(asagi.size()),
-                ortanca(asagi), yuzdelik(asagi, 0.95), yuzdelik(asagi, 1));
-    std::printf("  up (cached)      %d frames: median %.2f ms  p95 %.2f  max %.2f\n", int(yukari.size()),
-                ortanca(yukari), yuzdelik(yukari, 0.95), yuzdelik(yukari, 1));
+    for (const auto &[ad, kare] :
+         {std::pair{"down (decoding)", asagi}, std::pair{"up (cached)    ", yukari}}) {
+        const qsizetype enUzun = std::max_element(kare.cbegin(), kare.cend()) - kare.cbegin();
+        std::printf(
+            "  %s  %d frames: median %.2f ms  p95 %.2f  max %.2f (frame %d)  over 16.7 ms: %d\n", ad,
+            int(kare.size()), ortanca(kare), yuzdelik(kare, 0.95), yuzdelik(kare, 1), int(enUzun) + 1,
+            int(std::count_if(kare.cbegin(), kare.cend(), [](double ms) { return ms > 1000.0 / 60; })));
+    }
     std::printf("  pictures decoded %d for %d rows with a picture\n", m->cozulenResimSayisi(), resimli);
     return 0;
 }

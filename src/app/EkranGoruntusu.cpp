@@ -23,8 +23,6 @@
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
-#include "shared/SonucIzgarasi.h"
-#include "shared/SonucModeli.h"
 #include "shared/TBaseRehberForm.h"
 #include "TfrmListeMain.h"
 #include "ui/MesajYanitlayici.h"
@@ -224,22 +222,17 @@ bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, cons
 
 // The main window of one installation after a real login; with sifreDegisimi also the password
 // change window of that session.
-// The search page's product details after a search: the information panel (F12), the OEM numbers
-// of the focused product, and the catalogue view with its pictures.
+// The search page's product details: the information panel (F12) and the OEM numbers of the demo
+// product with Turkish letters in its code, then the catalogue view of a search with pictures.
 bool urunDetaylariCiz(TfrmListeMain *ana, AramaSayfasi &sayfa, const QDir &klasor, const QString &tur)
 {
     bool tamam = true;
+    AramaPaneli *panel = sayfa.panel();
     UrunBilgiPaneli *bilgi = sayfa.urunBilgiPaneli();
     if (bilgi->pnlIskonto()->isHidden())
         bilgi->ackIskontoExecute();
-    SonucIzgarasi *izgara = sayfa.izgara();
-    // A row whose information text is there, where the result has one.
-    const SonucModeli *m = izgara->sonucModeli();
-    for (int r = 0; r < m->rowCount(); ++r)
-        if (m->deger(r, u"STOKNOT"_s).toInt() == 1) {
-            izgara->setCurrentIndex(m->index(r, m->kolonSirasi(u"grdAramaViewStokAdi"_s)));
-            break;
-        }
+    panel->edtHizliArama->setText(u"IŞIK GRUBU"_s);
+    panel->actBulExecute();
     olaylariIsle();
     tamam &= kaydet(ana, klasor, u"urun-bilgileri-"_s + tur);
     sayfa.pgcAna->setCurrentWidget(sayfa.tabOemNumaralari);
@@ -247,7 +240,8 @@ bool urunDetaylariCiz(TfrmListeMain *ana, AramaSayfasi &sayfa, const QDir &klaso
     tamam &= kaydet(ana, klasor, u"oem-numaralari-"_s + tur);
     sayfa.pgcAna->setCurrentWidget(sayfa.tabStokListesi);
     bilgi->ackIskontoExecute();
-    sayfa.panel()->btnGorunum->show();
+    panel->btnGorunum->show();
+    panel->edtHizliArama->setText(u"FREN BALATASI"_s);
     sayfa.btnGorunumClick();
     olaylariIsle();
     tamam &= kaydet(ana, klasor, u"katalog-gorunum-"_s + tur);
