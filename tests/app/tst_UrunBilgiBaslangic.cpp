@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -27,10 +28,15 @@ class tst_UrunBilgiBaslangic : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestDatabase> m_db;
+    // The main window remembers column widths in the user's settings; this test's stay its own,
+    // away from the other tests that start main windows beside it.
+    QTemporaryDir m_ayarKlasoru;
 
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY(m_ayarKlasoru.isValid());
+        qputenv("XDG_CONFIG_HOME", m_ayarKlasoru.path().toLocal8Bit());
         m_db = std::make_unique<TestDatabase>();
         m_db->execAdmin(uR"SQL(
 INSERT INTO tb_stoksabit (stok_kodu, stok_adi, marka, satis_fiat1, doviz_tipi, kdv_orani)
