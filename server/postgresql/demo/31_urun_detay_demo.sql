@@ -1,8 +1,9 @@
--- Demo catalogue, after its indexes: what the product detail panel and the catalogue view show beyond part 2.
--- Animated GIF pictures beside the JPEG and PNG ones (a third picture for every fourth product
--- with pictures), and a product whose code has Turkish letters ("İŞK-100001", a copy of the first
--- product with pictures) with its information text kept, as the ERP keeps it, under the
--- single-byte form of the code ("ÝþK-100001"). Adds only what is missing.
+-- Demo catalogue, after its indexes: what the product detail panel and the catalogue view show
+-- beyond the products and pictures of 21_katalog_urunler.sql. Animated GIF pictures beside the
+-- JPEG and PNG ones (a third picture for every fourth product with pictures), and a product whose
+-- code has Turkish letters ("İŞK-100001", a copy of the first product with pictures) with its
+-- information text kept, as the ERP keeps it, under the single-byte form of the code
+-- ("ÝþK-100001"). Adds only what is missing.
 SET client_encoding = 'UTF8';
 
 SELECT NOT EXISTS (SELECT 1 FROM tblevrak WHERE upper(right(dosyaadi, 3)) = 'GIF')
