@@ -14,6 +14,7 @@
 #include "catalogue/TfrmTamamlayici.h"
 #include "catalogue/TfrmTamamlayiciUrun.h"
 #include "catalogue/TfrmTumStokHareket.h"
+#include "catalogue/UrunBilgiPaneli.h"
 #include "config/ProgramKlasoru.h"
 #include "config/QivHata.h"
 #include "config/TProperties.h"
@@ -64,6 +65,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -452,6 +454,33 @@ bool finansPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, const
 
 // The main window of one installation after a real login; with sifreDegisimi also the password
 // change window of that session.
+// The search page's product details: the information panel (F12) and the OEM numbers of the demo
+// product with Turkish letters in its code, then the catalogue view of a search with pictures.
+bool urunDetaylariCiz(TfrmListeMain *ana, AramaSayfasi &sayfa, const QDir &klasor, const QString &tur)
+{
+    bool tamam = true;
+    AramaPaneli *panel = sayfa.panel();
+    UrunBilgiPaneli *bilgi = sayfa.urunBilgiPaneli();
+    if (bilgi->pnlIskonto()->isHidden())
+        bilgi->ackIskontoExecute();
+    panel->edtHizliArama->setText(u"IŞIK GRUBU"_s);
+    panel->actBulExecute();
+    olaylariIsle();
+    tamam &= kaydet(ana, klasor, u"urun-bilgileri-"_s + tur);
+    sayfa.pgcAna->setCurrentWidget(sayfa.tabOemNumaralari);
+    olaylariIsle();
+    tamam &= kaydet(ana, klasor, u"oem-numaralari-"_s + tur);
+    sayfa.pgcAna->setCurrentWidget(sayfa.tabStokListesi);
+    bilgi->ackIskontoExecute();
+    panel->btnGorunum->show();
+    panel->edtHizliArama->setText(u"FREN BALATASI"_s);
+    sayfa.btnGorunumClick();
+    olaylariIsle();
+    tamam &= kaydet(ana, klasor, u"katalog-gorunum-"_s + tur);
+    sayfa.btnGorunumClick();
+    return tamam;
+}
+
 bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulum, const QString &girisMetni,
                    bool sifreDegisimi)
 {
@@ -488,6 +517,8 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
                 olaylariIsle();
                 tamam &= kaydet(ana, klasor, u"arama-"_s + tur);
                 tamam &= muadilPencereleriCiz(ana, nesneler.dataModul()->dbSirket(), klasor, true);
+                tamam &=
+                    urunDetaylariCiz(ana, *ana->calismaSayfasi<AramaCalismaSayfasi>()->sayfa(), klasor, tur);
             }
             if (sifreDegisimi) {
                 TfrmUserPasswordChange sifre(nesneler.dataModul()->dbSirket(), ana->Oturum()->kullanici(),

@@ -19,6 +19,7 @@
 #include "shared/SonucModeli.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -37,6 +38,7 @@ void AramaCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
                                              &alan.denetim<QWidget>(u"pnlSonuc"_s));
     m_sayfa->aramaSorgulamaSayfasiEkle(&alan.denetim<QTabWidget>(u"pgcPlasiyer"_s));
     m_sayfa->setOturum(oturum);
+    m_sayfa->urunBilgiPaneliKur(&alan.denetim<QGroupBox>(u"pnlIskonto"_s), alan.pencere());
     AramaPaneli *panel = m_sayfa->panel();
     panel->gecmis().KonumSifirla();
     TAktiflikSaati *saat = &alan.denetim<TAktiflikSaati>(u"tmrAktif"_s);

@@ -4,10 +4,12 @@
 #include "catalogue/AramaSorgulamaSayfasi.h"
 #include "catalogue/KolonAyarPenceresi.h"
 #include "catalogue/KolonProfili.h"
+#include "catalogue/OemNumaralariSayfasi.h"
 #include "catalogue/SonucLejanti.h"
 #include "catalogue/StokHareketleri.h"
 #include "catalogue/TfrmStokHareket.h"
 #include "catalogue/TfrmTumStokHareket.h"
+#include "catalogue/UrunBilgiPaneli.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
@@ -16,6 +18,7 @@
 #include "shared/TfrmResim.h"
 #include "ui/EnterTusu.h"
 #include "ui/GorunumYukle.h"
+#include "ui/Mesajlar.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -51,6 +54,7 @@ AramaSayfasi::AramaSayfasi(QWidget *pnlSearchNew, QWidget *sonucAlani, QObject *
     tabOemNumaralari = new QWidget(pgcAna);
     tabOemNumaralari->setObjectName(u"tabOemNumaralari"_s);
     pgcAna->addTab(tabOemNumaralari, u"OEM Numaraları"_s);
+    m_oem = new OemNumaralariSayfasi(tabOemNumaralari, grdAramaView);
 
     connect(m_panel, &AramaPaneli::sonucBasladi, grdAramaView, &SonucIzgarasi::baslat);
     connect(m_panel, &AramaPaneli::sonucBuyudu, grdAramaView, &SonucIzgarasi::ekle);
@@ -69,6 +73,7 @@ AramaSayfasi::AramaSayfasi(QWidget *pnlSearchNew, QWidget *sonucAlani, QObject *
     connect(m_panel, &AramaPaneli::aramaSekmesiIstendi, this, &AramaSayfasi::aramaSekmesiIstendi);
     connect(m_panel, &AramaPaneli::sonucSayfasiIstendi, this,
             [this] { pgcAna->setCurrentWidget(tabStokListesi); });
+    connect(m_panel, &AramaPaneli::gorunumDegistirIstendi, this, &AramaSayfasi::btnGorunumClick);
     connect(m_panel, &AramaPaneli::izgaraOdaklansin, grdAramaView, [this] { grdAramaView->setFocus(); });
     connect(grdAramaView, &SonucIzgarasi::odakDegisti, this,
             [this](bool odakta) { odakta ? grdAramaEnter() : grdAramaExit(); });
@@ -109,6 +114,7 @@ bool AramaSayfasi::eventFilter(QObject *nesne, QEvent *olay)
 
 AramaSayfasi::~AramaSayfasi()
 {
+    m_bilgi.reset();
     delete m_sorgulama;
     delete pgcAna;
     delete m_panel;
@@ -129,6 +135,9 @@ void AramaSayfasi::setOturum(TOturum &oturum)
         m_sorgulama->setOturum(oturum.modul(), oturum.kullanici());
     m_panel->setOturum(oturum.modul(), oturum.ayarlar(), oturum.kullanici());
     grdAramaView->setOturum(&oturum.modul().dbSirket(), &oturum.kullanici());
+    m_oem->setBaglanti(&oturum.modul().dbSirket());
+    if (m_bilgi)
+        m_bilgi->setBaglanti(&oturum.modul().dbSirket());
     connect(grdAramaView->AlanAyarlar1, &QAction::triggered, this, [this] {
         AlanAyarlar1Click(
             m_oturum->modul().dbSirket(), m_oturum->kullanici(), m_oturum->ayarlar(),
@@ -151,12 +160,40 @@ void AramaSayfasi::stokHareketAc(void (*ac)(TOturum &, const QString &, const QS
        grdAramaView->window());
 }
 
+void AramaSayfasi::urunBilgiPaneliKur(QGroupBox *pnlIskonto, QWidget *pencere)
+{
+    m_bilgi = std::make_unique<UrunBilgiPaneli>(pnlIskonto, grdAramaView);
+    m_bilgi->kisayolEkle(pencere);
+    if (m_oturum)
+        m_bilgi->setBaglanti(&m_oturum->modul().dbSirket());
+}
+
 void AramaSayfasi::KatalogListeleriYukle()
 {
     const SunucuAyarlari &s = m_oturum->sunucuAyarlari();
     m_panel->AramaProseduru = s.AramaProseduru;
-    grdAramaView->setKatalogGorunumu(s.KATALOG_GORUNUM);
+    // KATALOG_GORUNUM: the catalogue view before the first search.
+    if (s.KATALOG_GORUNUM)
+        gorunumAyarla(true);
     m_panel->KatalogListeleriYukle();
+}
+
+void AramaSayfasi::gorunumAyarla(bool katalog)
+{
+    grdAramaView->setKatalogGorunumu(katalog);
+    m_panel->btnGorunum->setText(katalog ? u"Liste Görünüm"_s : u"Katalog Görünüm"_s);
+    m_panel->btnGorunum->setProperty("tag", katalog ? 1 : 0);
+    m_panel->AramaProseduru = katalog ? u"ap_ListeNew"_s : u"ap_Liste"_s;
+}
+
+void AramaSayfasi::btnGorunumClick()
+{
+    if (!m_panel->vrtkontrol()) {
+        UyariGoster(u"En az bir kriter seçmelisiniz..."_s, 1);
+        return;
+    }
+    gorunumAyarla(!grdAramaView->katalogGorunumu());
+    m_panel->actBulExecute();
 }
 
 void AramaSayfasi::KolonProfiliYukle()

@@ -2,13 +2,17 @@
 
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSorgulamaSayfasi.h"
+#include "catalogue/OemNumaralariSayfasi.h"
 
+#include <memory>
 #include <QObject>
 #include <QPointer>
 #include <QTabWidget>
 
+class QGroupBox;
 class QWidget;
 class SonucIzgarasi;
+class UrunBilgiPaneli;
 class SonucLejanti;
 class TOturum;
 
@@ -35,6 +39,18 @@ public:
     void FirmaOzelAyarlar();
     // After a change of customer: search again when a criterion is set, else close the result.
     void CalismaAlaniYenile();
+
+    // The product information panel in the window's pnlIskonto, with F12 in the window.
+    void urunBilgiPaneliKur(QGroupBox *pnlIskonto, QWidget *pencere);
+    UrunBilgiPaneli *urunBilgiPaneli() const { return m_bilgi.get(); }
+    OemNumaralariSayfasi *oemSayfasi() const { return m_oem.data(); }
+
+    // btnGorunum: with a criterion set, the other view and a search with its procedure; without
+    // one the criterion message, and the view stays.
+    void btnGorunumClick();
+    // The list view (ap_Liste, camera icons) or the catalogue view (ap_ListeNew, pictures), and
+    // the button's caption and Tag; no search.
+    void gorunumAyarla(bool katalog);
 
     // The representatives' review of the search log, page "Arama Sorgulama" of pgcPlasiyer.
     void aramaSorgulamaSayfasiEkle(QTabWidget *pgcPlasiyer);
@@ -69,6 +85,8 @@ private:
     void stokHareketAc(void (*ac)(TOturum &, const QString &, const QString &, QWidget *));
 
     QPointer<AramaPaneli> m_panel;
+    std::unique_ptr<UrunBilgiPaneli> m_bilgi;
+    QPointer<OemNumaralariSayfasi> m_oem;
     QPointer<AramaSorgulamaSayfasi> m_sorgulama;
     TOturum *m_oturum = nullptr;
 };

@@ -23,6 +23,12 @@ inline constexpr Deyim AnaKategori{qivCatalogue, "AnaKategori", uR"SQL(EXEC ap_A
 inline constexpr Deyim AltKategori{qivCatalogue, "AltKategori", uR"SQL(EXEC ap_AltKategori :KOD)SQL"};
 inline constexpr Deyim AltKategori2{qivCatalogue, "AltKategori2", uR"SQL(EXEC ap_AltKategori2)SQL"};
 
+// The product detail panel's information text and the page "OEM Numaraları"; both take the
+// stock code in the database's single-byte form (TurkceKarakterCevir).
+inline constexpr Deyim StokBil{qivCatalogue, "StokBil",
+                               uR"SQL(SELECT BILGI FROM TBLSTOKBIL WHERE STOK_KODU=:STOKKODU)SQL"};
+inline constexpr Deyim StokOem{qivCatalogue, "StokOem", uR"SQL(EXEC ap_GetStokOEM :STOKKODU)SQL"};
+
 // The search log and its review.
 inline constexpr Deyim AramaLogu{qivCatalogue, "AramaLogu", uR"SQL(
 INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE) VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)

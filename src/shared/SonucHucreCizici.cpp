@@ -45,9 +45,14 @@ void SonucHucreCizici::paint(QPainter *ressam, const QStyleOptionViewItem &secen
         const QPixmap resim = hucre.data(Qt::DecorationRole).value<QPixmap>();
         if (resim.isNull())
             return;
-        const QPixmap olcekli = resim.scaled(alan.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        const QRect yer = QStyle::alignedRect(opt.direction, Qt::AlignCenter, olcekli.size(), alan);
-        ressam->drawPixmap(yer, olcekli);
+        // The model keeps the picture scaled to the column; a narrower column or a row the user
+        // made lower shrinks it as it is drawn, nothing is scaled again for the cache.
+        QSize boy = resim.size();
+        if (boy.width() > alan.width() || boy.height() > alan.height())
+            boy.scale(alan.size(), Qt::KeepAspectRatio);
+        const QRect yer = QStyle::alignedRect(opt.direction, Qt::AlignCenter, boy, alan);
+        ressam->setRenderHint(QPainter::SmoothPixmapTransform, boy != resim.size());
+        ressam->drawPixmap(yer, resim);
         return;
     }
     if (simge.isNull())

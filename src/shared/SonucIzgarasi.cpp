@@ -61,6 +61,12 @@ SonucIzgarasi::SonucIzgarasi(QWidget *ebeveyn, const TProperties *ayarlar)
     // The picture column takes the focus only while the grid has it: a search puts the first row's
     // focus on the first column with a value to read.
     m_model->setKolonOdaklanabilir(kResim, false);
+    // The picture column hidden or shown (the column profile's kl_resim): the catalogue view's
+    // rows follow.
+    connect(baslik, &QHeaderView::sectionResized, this, [this](int kolon, int eski, int yeni) {
+        if (kolon == m_model->kolonSirasi(kResim) && (eski == 0) != (yeni == 0))
+            resimSatirlariniBoyutla(0, m_model->rowCount());
+    });
     IzgaraSigdirici::kur(this);
     satirYuksekligiAyarla();
     connect(this, &QAbstractItemView::doubleClicked, this, &SonucIzgarasi::grdAramaViewCellDblClick);
@@ -107,15 +113,42 @@ void SonucIzgarasi::menuKur()
 
 void SonucIzgarasi::satirYuksekligiAyarla()
 {
-    // One height for every row: sizing 10,000 rows to their contents would cost more than the
-    // search. Longer texts show in full as the cell's hint.
-    const int satir = qMax(fontMetrics().height() + 6, 20);
-    verticalHeader()->setDefaultSectionSize(m_katalog ? 150 : satir);
+    // One height for every row of the list view: sizing 10,000 rows to their contents would cost
+    // more than the search. Longer texts show in full as the cell's hint.
+    verticalHeader()->setDefaultSectionSize(metinSatiriYuksekligi());
+    resimSatirlariniBoyutla(0, m_model->rowCount());
+}
+
+int SonucIzgarasi::metinSatiriYuksekligi() const
+{
+    return qMax(fontMetrics().height() + 6, 20);
+}
+
+void SonucIzgarasi::resimSatirlariniBoyutla(int ilk, int son)
+{
+    // In the catalogue view a row is as tall as its picture at the column's width; the size is
+    // read from the picture's header, the picture itself is decoded when the row is painted.
+    const int k = m_model->kolonSirasi(kResim);
+    if (!m_katalog || k < 0 || isColumnHidden(k)) {
+        if (m_boyutluSatirlar) {
+            m_boyutluSatirlar = false;
+            verticalHeader()->reset();
+        }
+        return;
+    }
+    m_boyutluSatirlar = true;
+    const int metin = metinSatiriYuksekligi();
+    QHeaderView *satirlar = verticalHeader();
+    for (int r = ilk; r < son; ++r) {
+        const int resim = m_model->katalogResimYuksekligi(r);
+        satirlar->resizeSection(r, resim > 0 ? qMax(metin, resim + 4) : metin);
+    }
 }
 
 void SonucIzgarasi::doldur(const SonucKumesi &sonuc)
 {
     m_model->doldur(sonuc);
+    resimSatirlariniBoyutla(0, m_model->rowCount());
     m_siraliKolon = -1;
     horizontalHeader()->setSortIndicatorShown(false);
     ilkHucreyeGec();
@@ -130,9 +163,10 @@ void SonucIzgarasi::baslat(const SonucKumesi &sonuc)
 
 void SonucIzgarasi::ekle(const SonucKumesi &sonuc, int kadar)
 {
-    const bool bostu = m_model->rowCount() == 0;
+    const int onceki = m_model->rowCount();
     m_model->ekle(sonuc, kadar);
-    if (bostu)
+    resimSatirlariniBoyutla(onceki, m_model->rowCount());
+    if (onceki == 0)
         ilkHucreyeGec();
 }
 
@@ -349,6 +383,7 @@ void SonucIzgarasi::baslikTiklandi(int kolon)
                                                                               : Qt::AscendingOrder;
     m_siraliKolon = kolon;
     m_model->sort(kolon, m_siralama);
+    resimSatirlariniBoyutla(0, m_model->rowCount());
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSortIndicator(kolon, m_siralama);
 }

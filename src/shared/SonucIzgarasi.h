@@ -53,8 +53,8 @@ public:
     // Server settings RENK1 and RENK2 (invalid: the default colour).
     void setSatirRenkleri(const QColor &renk1, const QColor &renk2);
     // The catalogue view: the picture column shows the product picture (field STOK_IMG, 200
-    // pixels wide, tall rows) instead of the camera icon for IMG (42 pixels, or the width the
-    // column had in the list view). The other columns keep their widths.
+    // pixels wide, each row as tall as its picture) instead of the camera icon for IMG (42
+    // pixels, or the width the column had in the list view). The other columns keep their widths.
     void setKatalogGorunumu(bool acik);
     bool katalogGorunumu() const { return m_katalog; }
 
@@ -113,11 +113,14 @@ private:
     void menuKur();
     void baslikTiklandi(int kolon);
     void satirYuksekligiAyarla();
+    int metinSatiriYuksekligi() const;
+    void resimSatirlariniBoyutla(int ilk, int son);
     QString arayinizMetni() const;
 
     SonucModeli *m_model = nullptr;
     SonucOturumu m_oturum;
     bool m_katalog = false;
+    bool m_boyutluSatirlar = false;
     int m_listeResimGenisligi = 42;
     bool m_odakDuzeltiliyor = false;
     int m_siraliKolon = -1;

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <numeric>
+#include <QBuffer>
 #include <QCollator>
 #include <QFont>
+#include <QImageReader>
 #include <QLocale>
 #include <QSqlField>
 
@@ -36,6 +38,8 @@ void SonucModeli::doldur(const SonucKumesi &sonuc)
     m_satirlar = sonuc.satirlar();
     m_sira.clear();
     m_resimler.clear();
+    m_resimBoylari.clear();
+    m_cozulen = 0;
     m_acik = true;
     alanlariEslestir();
     endResetModel();
@@ -51,6 +55,8 @@ void SonucModeli::baslat(const SonucKumesi &sonuc)
     m_satirlar.clear();
     m_sira.clear();
     m_resimler.clear();
+    m_resimBoylari.clear();
+    m_cozulen = 0;
     m_acik = true;
     alanlariEslestir();
     endResetModel();
@@ -78,6 +84,8 @@ void SonucModeli::temizle()
     m_satirlar.clear();
     m_sira.clear();
     m_resimler.clear();
+    m_resimBoylari.clear();
+    m_cozulen = 0;
     m_acik = false;
     alanlariEslestir();
     endResetModel();
@@ -138,19 +146,64 @@ QVariant SonucModeli::hucreDegeri(int satir, int kolon) const
     return sira < 0 ? QVariant() : m_satirlar.at(kaynakSatiri(satir)).value(sira);
 }
 
+namespace {
+
+// The format is told from the first bytes, so that reading one does not try every image plugin.
+QByteArray resimBicimi(const QByteArray &bayt)
+{
+    if (bayt.startsWith("\xFF\xD8"))
+        return QByteArrayLiteral("JPG");
+    if (bayt.startsWith("\x89PNG"))
+        return QByteArrayLiteral("PNG");
+    if (bayt.startsWith("GIF8"))
+        return QByteArrayLiteral("GIF");
+    if (bayt.startsWith("BM"))
+        return QByteArrayLiteral("BMP");
+    return {};
+}
+
+} // namespace
+
+int SonucModeli::katalogResimYuksekligi(int satir) const
+{
+    if (satir < 0 || satir >= m_satirlar.size())
+        return 0;
+    const int kolon = kolonSirasi(u"grdAramaViewResim"_s);
+    if (kolon < 0 || m_kolonlar.at(kolon).tur != HucreTuru::KatalogResmi)
+        return 0;
+    const int kaynak = kaynakSatiri(satir);
+    if (m_resimBoylari.size() < m_satirlar.size())
+        m_resimBoylari.resize(m_satirlar.size(), -1);
+    int &boy = m_resimBoylari[kaynak];
+    if (boy < 0) {
+        boy = 0;
+        QByteArray bayt = hucreDegeri(satir, kolon).toByteArray();
+        const QByteArray bicim = resimBicimi(bayt);
+        if (!bicim.isEmpty()) {
+            QBuffer tampon(&bayt);
+            tampon.open(QIODevice::ReadOnly);
+            const QSize olcu = QImageReader(&tampon, bicim).size();
+            if (olcu.width() > 0 && olcu.height() > 0)
+                boy = qMax(1, int(qint64(olcu.height()) * kResimGenisligi / olcu.width()));
+        }
+    }
+    return boy;
+}
+
 QPixmap SonucModeli::katalogResmi(int kaynak, const QVariant &deger) const
 {
-    auto it = m_resimler.constFind(kaynak);
-    if (it != m_resimler.constEnd())
-        return it.value();
+    if (const QPixmap *hazir = m_resimler.object(kaynak))
+        return *hazir;
     QPixmap resim;
     const QByteArray bayt = deger.toByteArray();
-    // The pictures are JPEG; the format is told from the first bytes, so that reading one does
-    // not try every image plugin.
-    const char *bicim = bayt.startsWith("\xFF\xD8") ? "JPG" : bayt.startsWith("\x89PNG") ? "PNG" : nullptr;
-    if (!bayt.isEmpty() && resim.loadFromData(bayt, bicim))
-        resim = resim.scaledToWidth(196, Qt::SmoothTransformation);
-    m_resimler.insert(kaynak, resim);
+    if (bayt.isEmpty())
+        return resim;
+    const QByteArray bicim = resimBicimi(bayt);
+    ++m_cozulen;
+    if (!bicim.isEmpty() && resim.loadFromData(bayt, bicim.constData()))
+        resim = resim.scaledToWidth(kResimGenisligi, Qt::SmoothTransformation);
+    const qsizetype bedel = qMax<qsizetype>(1, qsizetype(resim.width()) * resim.height() * 4);
+    m_resimler.insert(kaynak, new QPixmap(resim), bedel);
     return resim;
 }
 
@@ -313,6 +366,8 @@ void SonucModeli::setKolonAlani(const QString &ad, const QString &alan)
     m_kolonlar[sira].alan = alan;
     m_kolonAlani[sira] = alan.isEmpty() ? -1 : m_alanSirasi.value(alan.toLower(), -1);
     m_resimler.clear();
+    m_resimBoylari.clear();
+    m_cozulen = 0;
     kolonDegisti(sira);
 }
 
@@ -342,6 +397,8 @@ void SonucModeli::setKolonTuru(const QString &ad, HucreTuru tur)
         return;
     m_kolonlar[sira].tur = tur;
     m_resimler.clear();
+    m_resimBoylari.clear();
+    m_cozulen = 0;
     kolonDegisti(sira);
 }
 

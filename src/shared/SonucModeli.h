@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <QAbstractTableModel>
+#include <QCache>
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -90,6 +91,17 @@ public:
     QColor renk1() const { return m_renk1; }
     QColor renk2() const { return m_renk2; }
 
+    // The catalogue view's pictures (field STOK_IMG) as the grid shows them, kResimGenisligi
+    // pixels wide. The size comes from the picture's header without decoding it; the picture is
+    // decoded when its row is first painted and kept scaled in a cache of kResimOnbellegi
+    // bytes, so scrolling back and forth decodes nothing again while the rows fit in it.
+    static constexpr int kResimGenisligi = 196;
+    static constexpr int kResimOnbellegi = 64 * 1024 * 1024;
+    // The height the row's picture takes at that width (0: no picture, or not a picture).
+    int katalogResimYuksekligi(int satir) const;
+    // How many pictures were decoded since the last fill (the cache's misses).
+    int cozulenResimSayisi() const { return m_cozulen; }
+
 private:
     int kaynakSatiri(int satir) const { return m_sira.isEmpty() ? satir : m_sira.at(satir); }
     void alanlariEslestir();
@@ -108,5 +120,8 @@ private:
     bool m_muadilVarYok = false;
     QColor m_renk1;
     QColor m_renk2;
-    mutable QHash<int, QPixmap> m_resimler;
+    // Per row of the result (not as shown): the scaled height, -1 until read.
+    mutable QList<int> m_resimBoylari;
+    mutable QCache<int, QPixmap> m_resimler{kResimOnbellegi};
+    mutable int m_cozulen = 0;
 };

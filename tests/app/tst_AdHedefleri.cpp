@@ -73,25 +73,6 @@ constexpr Bekleyen kBekleyenler[] = {
     {AdTuru::Denetim, u"dtPlsPrimBit", u"", u"sales analyses"},
     {AdTuru::Denetim, u"dtTumPlsPrimBas", u"", u"sales analyses"},
     {AdTuru::Denetim, u"dtTumPlsPrimBit", u"", u"sales analyses"},
-    // The product detail panel under the search results.
-    {AdTuru::Denetim, u"lblGenel1", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"lblGenel2", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"lblGenel3", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"lblSatir1", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"lblSatir2", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"lblSatir3", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"lblSatir4", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"numGenel1", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"numGenel2", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"numGenel3", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"numSatir1", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"numSatir2", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"numSatir3", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"numSatir4", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"pnlGenel1", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"pnlGenel2", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"pnlSatir1", u"", u"product detail panel"},
-    {AdTuru::Denetim, u"pnlSatir2", u"", u"product detail panel"},
 };
 
 // A 1×1 PNG, for the payment tab's picture.

@@ -92,6 +92,9 @@ class tst_Baslangic : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestDatabase> m_db;
+    // The remembered widths live in the user's settings, which the other tests that start main
+    // windows at the same time read and write too; this test's are its own.
+    QTemporaryDir m_ayarKlasoru;
 
     // The first customer of a representative's guide (all customers for an empty code).
     QString ilkCari(const QString &plasiyerKodu) const
@@ -143,7 +146,12 @@ class tst_Baslangic : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_db = std::make_unique<TestDatabase>(); }
+    void initTestCase()
+    {
+        QVERIFY(m_ayarKlasoru.isValid());
+        qputenv("XDG_CONFIG_HOME", m_ayarKlasoru.path().toLocal8Bit());
+        m_db = std::make_unique<TestDatabase>();
+    }
     void cleanupTestCase()
     {
         ProgramKlasoru::ayarla(QString());

@@ -78,7 +78,10 @@ SELECT s.stok_kodu,
        s.aktif,
        concat_ws('|', s.arama_metni, nullif(dbo.af_aramametni(s.marka), ''),
                  nullif(dbo.af_aramametni(s.arac_marka), ''), nullif(ar.araclar, '')),
-       CASE WHEN EXISTS (SELECT 1 FROM tblstokbil sb WHERE sb.stok_kodu = s.stok_kodu AND sb.bilgi <> '')
+       -- The ERP's information texts may be kept under the code's single-byte form.
+       CASE WHEN EXISTS (SELECT 1 FROM tblstokbil sb
+                          WHERE sb.stok_kodu IN (s.stok_kodu, translate(s.stok_kodu, 'ŞşİıĞğ', 'þÞÝýÐð'))
+                            AND sb.bilgi <> '')
             THEN 1 ELSE 0 END,
        CASE WHEN EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.stok_kodu) THEN 1 ELSE 0 END,
        CASE WHEN EXISTS (SELECT 1 FROM tblevrak ev WHERE ev.kod = s.stok_kodu) THEN 1 ELSE 0 END,
@@ -296,6 +299,11 @@ BEGIN
     ELSE
         EXECUTE format('SELECT array_agg(DISTINCT k) FROM (SELECT %1$I::text AS k FROM yeni_satirlar'
                        ' UNION SELECT %1$I::text FROM eski_satirlar) u', TG_ARGV[0]) INTO kodlar;
+    END IF;
+    IF TG_TABLE_NAME = 'tblstokbil' THEN
+        -- A text kept under the single-byte form of the code belongs to the product as well.
+        SELECT array_agg(DISTINCT k) INTO kodlar
+          FROM unnest(kodlar) u(kod), LATERAL (VALUES (u.kod), (translate(u.kod, 'þÞÝýÐð', 'ŞşİıĞğ'))) v(k);
     END IF;
     PERFORM katalog_satir_yenile(kodlar, TG_TABLE_NAME IN ('tb_stoksabit', 'tb_stokoem', 'tb_stokarac'));
     RETURN NULL;

@@ -118,13 +118,14 @@ $$;
 -- ap_ErpHesabi, the purchase price only through ap_SiparisMaliyet.
 SELECT pg_temp.ver('SELECT', 'tb_ayarlar', pg_temp.sutunlar('tb_ayarlar', ARRAY['vtsunucu_user', 'vtsunucu_password']));
 SELECT pg_temp.ver('SELECT', 'tb_stoksabit', pg_temp.sutunlar('tb_stoksabit', ARRAY['alis_fiat1']));
+-- The stock information texts (tblstokbil) are the product detail panel's.
 SELECT pg_temp.ver('SELECT', t) FROM unnest(ARRAY['tb_subeler', 'tb_doviz', 'tb_katalog_ayar', 'tb_plskayit', 'tb_depo',
                                                  'tb_marka', 'tb_stokbakiye', 'tblevrak', 'tb_tamamlayici_urun',
-                                                 'tb_tamamlayici_urundetay']::regclass[]) AS t;
+                                                 'tb_tamamlayici_urundetay', 'tblstokbil']::regclass[]) AS t;
 SELECT pg_temp.politika(t, 'SELECT', '(SELECT qiv_guvenlik.giris_var())')
   FROM unnest(ARRAY['tb_ayarlar', 'tb_stoksabit', 'tb_subeler', 'tb_doviz', 'tb_katalog_ayar', 'tb_plskayit',
                     'tb_depo', 'tb_marka', 'tb_stokbakiye', 'tblevrak', 'tb_tamamlayici_urun',
-                    'tb_tamamlayici_urundetay']::regclass[]) AS t;
+                    'tb_tamamlayici_urundetay', 'tblstokbil']::regclass[]) AS t;
 -- The ERP data sets by year, for the stock-movement windows' year list; their movements only
 -- through ap_GetCariStokHareket and ap_GetStokHareket.
 SELECT pg_temp.ver('SELECT', 'tb_stoktablo');
@@ -133,7 +134,7 @@ SELECT pg_temp.politika('tb_stoktablo', 'SELECT', '(SELECT qiv_guvenlik.giris_va
 SELECT pg_temp.politika(t, 'SELECT', 'false')
   FROM unnest(ARRAY['tb_altkategori', 'tb_altkategori2', 'tb_anakategori', 'tb_aracmarka', 'tb_aracmodel',
                     'tb_kampanya', 'tb_kampanya_stok', 'tb_kosul_iskonto', 'tb_sevktipi',
-                    'tb_stokarac', 'tb_stokoem', 'tb_tedarikci', 'tb_tedarikcistok', 'tb_yeniurun', 'tblstokbil',
+                    'tb_stokarac', 'tb_stokoem', 'tb_tedarikci', 'tb_tedarikcistok', 'tb_yeniurun',
                     'tb_reklam', 'tb_yuruyenyazi', 'tb_girislog', 'tblerpkullanici', 'tblbelgeseri']::regclass[]) AS t;
 
 -- The search's keyword dictionary: head office keeps it in "Robot Kelime Kayıtları" (the key
