@@ -1,6 +1,7 @@
 #include "app/CalismaSayfalari.h"
 
 #include "basket/SepetCalismaSayfasi.h"
+#include "basket/TakipListesiCalismaSayfasi.h"
 #include "catalogue/AramaCalismaSayfasi.h"
 #include "messages/MesajBolumu.h"
 #include "orders/SiparisCalismaSayfasi.h"
@@ -13,6 +14,8 @@ std::vector<std::unique_ptr<ICalismaSayfasi>> CalismaSayfalari()
     s.push_back(std::make_unique<SepetCalismaSayfasi>());
     s.push_back(std::make_unique<SiparisCalismaSayfasi>());
     s.push_back(std::make_unique<SiparisOnayCalismaSayfasi>());
+    // After the order page: its list is a tab of the order page's tabs.
+    s.push_back(std::make_unique<TakipListesiCalismaSayfasi>());
     s.push_back(std::make_unique<MesajBolumu>());
     return s;
 }

@@ -9,6 +9,7 @@
 #include "basket/SiparisGonderimi.h"
 #include "basket/SiparisGonderimiPaneli.h"
 #include "basket/TfrmHizliSiparis.h"
+#include "basket/TfrmKayitliListeler.h"
 #include "basket/TfrmVadeHesap.h"
 #include "basket/TStokBilgi.h"
 #include "basket/VadeUyarilari.h"
@@ -136,6 +137,24 @@ void SepetCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
                      [this](const QString &kod) { sepeteEkle(kod); });
     QObject::connect(m_sepet, &SepetSayfasi::hizliSiparisIstendi, m_sepet, [this] {
         TfrmHizliSiparis pencere(*m_oturum, m_alan->pencere());
+        ModalGoster(&pencere);
+        if (pencere.degistiMi())
+            m_sepet->actSepetOpenExecute();
+    });
+    QObject::connect(m_sepet, &SepetSayfasi::listeyeKaydetIstendi, m_sepet, [this] {
+        // Only marked lines are kept, as only marked lines are sent.
+        bool isaretli = false;
+        for (int r = 0; r < m_sepet->model()->rowCount() && !isaretli; ++r)
+            isaretli = m_sepet->model()->deger(r, u"sp_onay"_s).toInt() == 1;
+        if (!isaretli) {
+            UyariGoster(u"Listeye kaydetmek istediğiniz satırları işaretleyiniz."_s, 1);
+            return;
+        }
+        TfrmKayitliListeler::ListeyeKaydet(*m_oturum, m_sepet->tumSepet(), m_alan->pencere());
+    });
+    QObject::connect(m_sepet, &SepetSayfasi::kayitliListelerIstendi, m_sepet, [this] {
+        TfrmKayitliListeler pencere(*m_oturum, m_alan->pencere());
+        pencere.yukle();
         ModalGoster(&pencere);
         if (pencere.degistiMi())
             m_sepet->actSepetOpenExecute();

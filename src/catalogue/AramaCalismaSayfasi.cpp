@@ -43,6 +43,12 @@ void AramaCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     alan.setUrunIzgarasi(izgara);
     QObject::connect(izgara, &SonucIzgarasi::urunSecildi, &alan,
                      [this, izgara](int satir) { Q_EMIT m_alan->urunSecildi(*izgara, satir); });
+    // Only while the result list has rows.
+    QObject::connect(izgara->akipListesineEkle1, &QAction::triggered, &alan, [this, izgara] {
+        const QModelIndex i = izgara->currentIndex();
+        if (izgara->model()->rowCount() > 0)
+            Q_EMIT m_alan->takipListesineEkleIstendi(*izgara, i.isValid() ? i.row() : 0);
+    });
 }
 
 void AramaCalismaSayfasi::kaldir()

@@ -51,7 +51,8 @@ void SiparisSayfasi::kur()
     m_sekmeler->addTab(sekmeKur(OnaylanmisSekmesi, u"tab_onaylanmissiparistakibi"_s, u"E"_s),
                        u"Onaylanmış Siparişler"_s);
     connect(m_sekmeler, &QTabWidget::currentChanged, this, [this](int sekme) {
-        if (!m_kuruluyor && isVisible())
+        // Tabs other pages add (the watch list) read themselves.
+        if (!m_kuruluyor && isVisible() && (sekme == BekleyenSekmesi || sekme == OnaylanmisSekmesi))
             korunarak([this, sekme] { sekmeYukle(sekme); });
     });
     auto *duzen = new QVBoxLayout(this);

@@ -59,6 +59,8 @@ public:
 Q_SIGNALS:
     // A product of the result grid was chosen (double click, Enter): the basket adds it.
     void urunSecildi(const SonucIzgarasi &izgara, int satir);
+    // "Takip Listesine Ekle" of the result grid's menu on a row: the watch list's add window.
+    void takipListesineEkleIstendi(const SonucIzgarasi &izgara, int satir);
     // A customer was chosen: the search criteria are cleared.
     void aramaTemizleIstendi();
     // A desktop alert was clicked: head office's approval monitor comes to the front.
