@@ -1,0 +1,173 @@
+// The watch list in the real main window of a customer against the reference database: the
+// arrivals are shown at the login, again when the hourly timer fires and on "Takip Listesi
+// Denetle"; ticked lines go into the basket; "Takip Listesine Ekle" of the result grid's menu adds
+// a line; the order page's list shows the lines and deletes one with Delete.
+
+#include "AnaPencereOrtami.h"
+#include "app/TfrmListeMain.h"
+#include "app/UygulamaNesneleri.h"
+#include "basket/TakipListesiCalismaSayfasi.h"
+#include "basket/TfrmTakipListesi.h"
+#include "basket/TfrmTakipListesiEkle.h"
+#include "config/ProgramKlasoru.h"
+#include "db/Sorgu.h"
+#include "db/TDataListeModul.h"
+#include "session/TfrmGirisEkrani.h"
+#include "shared/SonucIzgarasi.h"
+#include "support/KayitliYanitlayici.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+class tst_TakipListesi : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+
+    QString tek(const QString &sql) const { return m_db->adminDeger(sql).toString(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_db = std::make_unique<TestDatabase>();
+        m_db->execAdmin(uR"(
+INSERT INTO tb_stoksabit (stok_kodu, stok_adi, br1_payda, br2_payda, satis_fiat1) VALUES
+    ('TA-VAR', 'Gelen', 1, 1, 10), ('TA-KRT', 'Kritik gelen', 1, 1, 10), ('TA-YOK', 'Gelmeyen', 1, 1, 10);
+INSERT INTO tb_stokbakiye (stok_kodu, depo_kodu, giris_mik, asgari_stok) VALUES
+    ('TA-VAR', 1, 10, 2), ('TA-KRT', 1, 2, 5);
+DELETE FROM tb_stoktakiplistesi WHERE cari_kodu = 'B0003';
+DELETE FROM tb_sepet WHERE cari_kodu = 'B0003';
+INSERT INTO tb_stoktakiplistesi (cari_kodu, stok_kodu, miktar) VALUES
+    ('B0003', 'TA-VAR', 4), ('B0003', 'TA-KRT', 2), ('B0003', 'TA-YOK', 1);
+)"_s);
+    }
+    void cleanupTestCase()
+    {
+        ProgramKlasoru::ayarla(QString());
+        m_db.reset();
+    }
+
+    void musteriOturumu()
+    {
+        auto klasor = AnaPencereOrtami::kurulum(*m_db, u"1"_s, u"B0003"_s);
+        QVERIFY(klasor);
+        KayitliYanitlayici y;
+        int gelenler = 0;
+        // The arrivals window: at the login it is closed; when the timer fires the first line is
+        // ticked and moved; on the tool button it is closed again.
+        std::function<int(TfrmTakipListesi *)> gelen = [](TfrmTakipListesi *p) {
+            p->reject();
+            return p->result();
+        };
+        std::function<int(TfrmTakipListesiEkle *)> ekle;
+        y.modalIsleyici = [&](QDialog *p) {
+            if (auto *g = qobject_cast<TfrmGirisEkrani *>(p)) {
+                g->edtKullaniciKodu->setText(u"B0003"_s);
+                g->edtKullaniciSifre->setText(u"bayi1"_s);
+                g->btnEvet->click();
+                return g->result();
+            }
+            if (auto *t = qobject_cast<TfrmTakipListesi *>(p)) {
+                ++gelenler;
+                return gelen(t);
+            }
+            if (auto *e = qobject_cast<TfrmTakipListesiEkle *>(p); e && ekle)
+                return ekle(e);
+            p->reject();
+            return p->result();
+        };
+        UygulamaNesneleri n;
+        TfrmListeMain *ana = n.anaPencere();
+        QVERIFY(AnaPencereOrtami::baslat(ana));
+        // Told at the login; the hourly timer runs from then on.
+        QCOMPARE(gelenler, 1);
+        auto *zamanlayici = ana->findChild<QTimer *>(u"tmrTakipListesi"_s);
+        QVERIFY(zamanlayici && zamanlayici->isActive());
+        QCOMPARE(zamanlayici->interval(), 3'600'000);
+
+        // The timer fires (made quick here): the two arrivals, the first ticked and moved.
+        gelen = [&](TfrmTakipListesi *p) {
+            zamanlayici->setInterval(3'600'000);
+            QTableWidget *g = p->izgara();
+            if (g->rowCount() != 2 || g->item(0, 0)->text() != u"TA-VAR"_s)
+                return int(QDialog::Rejected);
+            g->item(0, 6)->setCheckState(Qt::Checked);
+            p->sepeteEkle();
+            return p->result();
+        };
+        zamanlayici->setInterval(1);
+        QTRY_COMPARE(gelenler, 2);
+        QVERIFY(zamanlayici->isActive());
+        QCOMPARE(zamanlayici->interval(), 3'600'000);
+        QCOMPARE(
+            tek(u"SELECT string_agg(stok_kodu || '=' || miktar, ' ') FROM tb_sepet WHERE cari_kodu = 'B0003'"_s),
+            u"TA-VAR=4"_s);
+        QCOMPARE(y.sonUyari(), u"Takip listesindeki ürünler sepete eklendi..."_s);
+
+        // "Takip Listesi Denetle": the arrival left.
+        int kalan = 0;
+        gelen = [&](TfrmTakipListesi *p) {
+            kalan = p->izgara()->rowCount();
+            p->reject();
+            return p->result();
+        };
+        ana->findChild<QToolButton *>(u"btnTakipDenetle"_s)->click();
+        QCOMPARE(gelenler, 3);
+        QCOMPARE(kalan, 1);
+
+        // "Takip Listesine Ekle" on a row of the result grid.
+        auto *izgara = ana->findChild<SonucIzgarasi *>(u"grdAramaView"_s);
+        QVERIFY(izgara);
+        Sorgu q(n.dataModul()->dbSirket(), u"SELECT stok_kodu AS STOK_KODU, stok_adi AS STOK_ADI FROM "
+                                           u"tb_stoksabit WHERE stok_kodu = 'TA-YOK' "
+                                           "OR stok_kodu = 'TA-KRT' ORDER BY stok_kodu DESC"_s);
+        q.ac();
+        izgara->doldur(q);
+        QString gosterilen;
+        ekle = [&](TfrmTakipListesiEkle *e) {
+            gosterilen = e->findChild<QLineEdit *>(u"edtStokKodu"_s)->text();
+            e->numMiktar()->setValue(6);
+            e->btnSepeteEkle()->click();
+            return e->result();
+        };
+        // The first row is on the list already: the message, nothing saved twice.
+        izgara->akipListesineEkle1->trigger();
+        QCOMPARE(gosterilen, u"TA-YOK"_s);
+        QCOMPARE(y.sonUyari(), u"Daha önce Takip listesine eklemişsiniz."_s);
+        m_db->execAdmin(u"DELETE FROM tb_stoktakiplistesi WHERE stok_kodu = 'TA-YOK'"_s);
+        izgara->akipListesineEkle1->trigger();
+        QCOMPARE(
+            tek(u"SELECT miktar FROM tb_stoktakiplistesi WHERE cari_kodu = 'B0003' AND stok_kodu = 'TA-YOK'"_s),
+            u"6"_s);
+
+        // The order page's list: every watched line; Delete after the question removes one.
+        ana->sayfaAc(ana->tabSiparis);
+        auto *sekmeler = ana->findChild<QTabWidget *>(u"pgSiparisListeleri"_s);
+        QWidget *tab = ana->findChild<QWidget *>(u"tab_stoktakibi"_s);
+        QVERIFY(sekmeler && tab);
+        sekmeler->setCurrentWidget(tab);
+        auto *liste = tab->findChild<QTableWidget *>(u"view_bakiye_takip"_s);
+        QTRY_COMPARE(liste->rowCount(), 2);
+        liste->setCurrentCell(0, 0);
+        y.yanitlar = {true};
+        QTest::keyClick(liste, Qt::Key_Delete);
+        QCOMPARE(y.sorular.last(), u"Satır silinecek eminmisiniz..."_s);
+        QCOMPARE(liste->rowCount(), 1);
+        QCOMPARE(tek(u"SELECT count(*) FROM tb_stoktakiplistesi WHERE cari_kodu = 'B0003'"_s), u"1"_s);
+        ana->programiBitir();
+    }
+};
+
+QTEST_MAIN(tst_TakipListesi)
+#include "tst_TakipListesi.moc"
