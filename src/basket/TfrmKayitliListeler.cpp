@@ -29,6 +29,7 @@ QTableWidget *tablo(QWidget *ebeveyn, const QString &ad, const QStringList &basl
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->verticalHeader()->hide();
+    t->setWordWrap(false);
     t->horizontalHeader()->setStretchLastSection(true);
     return t;
 }

@@ -63,7 +63,8 @@ TfrmTakipListesi::TfrmTakipListesi(Baglanti &baglanti, const TProgramUser &kulla
     connect(btnEvet, &QPushButton::clicked, this, [this] { sepeteEkle(); });
     connect(btnHayir, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_izgara, &QTableWidget::itemChanged, this, &TfrmTakipListesi::hucreDegisti);
-    resize(820, 360);
+    m_izgara->setColumnWidth(kOnay, 50);
+    resize(900, 360);
 }
 
 int TfrmTakipListesi::yukle()
@@ -80,8 +81,11 @@ int TfrmTakipListesi::yukle()
         onay->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         onay->setCheckState(m_satirlar[r].value(u"onay"_s).toInt() == 1 ? Qt::Checked : Qt::Unchecked);
     }
-    if (m_izgara->rowCount() > 0)
+    if (m_izgara->rowCount() > 0) {
+        // Space ticks the focused line; the view stays at its first column.
         m_izgara->setCurrentCell(0, kOnay);
+        m_izgara->scrollTo(m_izgara->model()->index(0, 0));
+    }
     m_yukleniyor = false;
     return m_izgara->rowCount();
 }
