@@ -110,6 +110,12 @@ void SepetCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
                                  m_cariPaneli->CariListeYukle();
                          });
                      });
+    QObject::connect(&alan, &CalismaAlani::sepetDegisti, m_sepet, [this] {
+        if (m_alan->ondeMi(m_tab))
+            m_sepet->actSepetOpenExecute();
+        else
+            sepetAdediYaz();
+    });
     QObject::connect(&alan, &CalismaAlani::urunSecildi, m_sepet,
                      [this](const SonucIzgarasi &izgara, int satir) { urunSecildi(izgara, satir); });
     QObject::connect(&alan.denetim<QToolButton>(u"btnCariRehber"_s), &QToolButton::clicked, m_sepet,

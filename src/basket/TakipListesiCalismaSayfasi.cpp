@@ -189,7 +189,10 @@ void TakipListesiCalismaSayfasi::Denetle()
         ModalGoster(&pencere);
     if (m_zamanlayici)
         m_zamanlayici->start();
-    if (pencere.sepetDegisti() && m_listeSayfasi && m_alan->ondeMi(m_listeSayfasi))
+    if (!pencere.sepetDegisti())
+        return;
+    Q_EMIT m_alan->sepetDegisti();
+    if (m_listeSayfasi && m_alan->ondeMi(m_listeSayfasi))
         listeYukle();
 }
 
@@ -318,5 +321,6 @@ void TakipListesiCalismaSayfasi::sepeteEkle(int satir)
     if (!m_liste || satir < 0 || satir >= m_liste->rowCount())
         return;
     const QString kod = m_liste->item(satir, 0)->text();
-    SiparisEkle(*m_oturum, *m_stokBilgi, kod, u"liste"_s, m_alan->pencere(), m_alan->urunIzgarasi());
+    if (SiparisEkle(*m_oturum, *m_stokBilgi, kod, u"liste"_s, m_alan->pencere(), m_alan->urunIzgarasi()))
+        Q_EMIT m_alan->sepetDegisti();
 }

@@ -61,6 +61,9 @@ Q_SIGNALS:
     void urunSecildi(const SonucIzgarasi &izgara, int satir);
     // "Takip Listesine Ekle" of the result grid's menu on a row: the watch list's add window.
     void takipListesineEkleIstendi(const SonucIzgarasi &izgara, int satir);
+    // Another part wrote the current customer's basket (the watch list's arrivals): the basket
+    // page reads it again when it is in front, else its count.
+    void sepetDegisti();
     // A customer was chosen: the search criteria are cleared.
     void aramaTemizleIstendi();
     // A desktop alert was clicked: head office's approval monitor comes to the front.

@@ -18,6 +18,7 @@
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -114,6 +115,10 @@ INSERT INTO tb_stoktakiplistesi (cari_kodu, stok_kodu, miktar) VALUES
             tek(u"SELECT string_agg(stok_kodu || '=' || miktar, ' ') FROM tb_sepet WHERE cari_kodu = 'B0003'"_s),
             u"TA-VAR=4"_s);
         QCOMPARE(y.sonUyari(), u"Takip listesindeki ürünler sepete eklendi..."_s);
+        // The status bar's basket count follows.
+        auto *adet = ana->findChild<QLabel *>(u"StBarSepetAdedi"_s);
+        QVERIFY(adet);
+        QCOMPARE(adet->text(), u"Sepet : 1 kalem"_s);
 
         // "Takip Listesi Denetle": the arrival left.
         int kalan = 0;
