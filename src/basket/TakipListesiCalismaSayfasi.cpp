@@ -16,6 +16,7 @@
 #include "ui/Mesajlar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -29,6 +30,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+constexpr int kErteleme = 60'000;
+
 const QList<TakipTablosu::Kolon> &listeKolonlari()
 {
     static const QList<TakipTablosu::Kolon> k{
@@ -121,11 +124,7 @@ void TakipListesiCalismaSayfasi::kaldir()
     for (const auto &b : std::as_const(m_baglantilar))
         QObject::disconnect(b);
     m_baglantilar.clear();
-    if (m_zamanlayici) {
-        m_zamanlayici->stop();
-        QObject::disconnect(m_zamanlayici, nullptr, nullptr, nullptr);
-    }
-    m_zamanlayici = nullptr;
+    setZamanlayici(nullptr);
     delete m_listeSayfasi;
     delete m_kontrolSayfasi;
     m_liste = nullptr;
@@ -136,12 +135,20 @@ void TakipListesiCalismaSayfasi::kaldir()
 
 void TakipListesiCalismaSayfasi::setZamanlayici(QTimer *zamanlayici)
 {
-    if (m_zamanlayici)
-        QObject::disconnect(m_zamanlayici, nullptr, nullptr, nullptr);
+    if (m_zamanlayici) {
+        m_zamanlayici->stop();
+        QObject::disconnect(m_zamanlayiciBaglantisi);
+    }
     m_zamanlayici = zamanlayici;
     if (!m_zamanlayici)
         return;
-    QObject::connect(m_zamanlayici, &QTimer::timeout, m_zamanlayici, [this] {
+    m_aralik = m_zamanlayici->interval();
+    m_zamanlayiciBaglantisi = QObject::connect(m_zamanlayici, &QTimer::timeout, m_zamanlayici, [this] {
+        // While another window is modal the check waits a minute rather than open over it.
+        if (QApplication::activeModalWidget()) {
+            m_zamanlayici->start(kErteleme);
+            return;
+        }
         // The timed check says nothing of its errors; the timer then stays off.
         try {
             Denetle();
@@ -161,7 +168,7 @@ bool TakipListesiCalismaSayfasi::uygula(BaslangicAdimi adim)
         return true;
     // On from the login for the session; told at the login as well as every hour after it. An
     // error of this first check leaves the timer off, as one of the timed check does.
-    m_zamanlayici->start();
+    m_zamanlayici->start(m_aralik);
     try {
         Denetle();
     } catch (...) {
@@ -188,7 +195,7 @@ void TakipListesiCalismaSayfasi::Denetle()
     if (pencere.yukle() > 0)
         ModalGoster(&pencere);
     if (m_zamanlayici)
-        m_zamanlayici->start();
+        m_zamanlayici->start(m_aralik);
     if (!pencere.sepetDegisti())
         return;
     Q_EMIT m_alan->sepetDegisti();

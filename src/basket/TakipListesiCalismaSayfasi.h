@@ -35,7 +35,9 @@ public:
     // Listesi Gelenler" when there are any, the timer starts again. An error of the timed check
     // is swallowed and leaves the timer off until a check of btnTakipDenetle completes.
     void Denetle();
-    // The timer the check runs on (the main window's tmrTakipListesi; a test may give another).
+    // The timer the check runs on (the main window's tmrTakipListesi; a test may give another),
+    // with its interval as given (one hour); a tick while another window is modal tries again
+    // after a minute.
     void setZamanlayici(QTimer *zamanlayici);
     QTimer *zamanlayici() const;
 
@@ -56,6 +58,8 @@ private:
     CalismaAlani *m_alan = nullptr;
     TOturum *m_oturum = nullptr;
     QPointer<QTimer> m_zamanlayici;
+    QMetaObject::Connection m_zamanlayiciBaglantisi;
+    int m_aralik = 3'600'000; // the timer's interval as given
     std::unique_ptr<TStokBilgi> m_stokBilgi;
     QPointer<QWidget> m_listeSayfasi;
     QPointer<QWidget> m_kontrolSayfasi;
