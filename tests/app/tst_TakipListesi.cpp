@@ -13,17 +13,23 @@
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "session/TfrmGirisEkrani.h"
+#include "session/TOturum.h"
 #include "shared/SonucIzgarasi.h"
+#include "shared/TBaseRehberForm.h"
 #include "support/KayitliYanitlayici.h"
 #include "support/TestDatabase.h"
+#include "ui/ExcelAktarici.h"
+#include "ui/XlsxOkuyucu.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -170,6 +176,60 @@ INSERT INTO tb_stoktakiplistesi (cari_kodu, stok_kodu, miktar) VALUES
         QCOMPARE(y.sorular.last(), u"Satır silinecek eminmisiniz..."_s);
         QCOMPARE(liste->rowCount(), 1);
         QCOMPARE(tek(u"SELECT count(*) FROM tb_stoktakiplistesi WHERE cari_kodu = 'B0003'"_s), u"1"_s);
+        ana->programiBitir();
+    }
+
+    // The representatives' overview: "Yenile" lists the watch lines of the current customer's
+    // representative's customers; "Excel'e Aktar" writes them with their captions.
+    void plasiyerGenelBakisi()
+    {
+        m_db->execAdmin(
+            u"INSERT INTO tb_stoktakiplistesi (cari_kodu, stok_kodu, miktar) VALUES ('B0001', 'TA-KRT', 7) "
+            "ON CONFLICT DO NOTHING"_s);
+        auto klasor = AnaPencereOrtami::kurulum(*m_db, u"0"_s, u"P01"_s);
+        QVERIFY(klasor);
+        KayitliYanitlayici y;
+        QTemporaryDir cikti;
+        const QString dosya = cikti.filePath(u"takip.xlsx"_s);
+        y.modalIsleyici = [&](QDialog *p) {
+            if (auto *g = qobject_cast<TfrmGirisEkrani *>(p)) {
+                g->edtKullaniciKodu->setText(u"P01"_s);
+                g->edtKullaniciSifre->setText(u"pls1"_s);
+                g->btnEvet->click();
+                return g->result();
+            }
+            if (auto *rehber = qobject_cast<TBaseRehberForm *>(p)) {
+                rehber->btnBulClick();
+                rehber->btnEvetClick();
+                return rehber->result();
+            }
+            if (auto *d = qobject_cast<QFileDialog *>(p)) {
+                d->selectFile(dosya);
+                return int(QDialog::Accepted);
+            }
+            p->reject();
+            return p->result();
+        };
+        UygulamaNesneleri n;
+        TfrmListeMain *ana = n.anaPencere();
+        QVERIFY(AnaPencereOrtami::baslat(ana));
+        QWidget *tab = ana->findChild<QWidget *>(u"tabTakipKontrol"_s);
+        QVERIFY(tab);
+        ana->sayfaAc(tab);
+        tab->findChild<QPushButton *>(u"btnTakipListesiKontrol"_s)->click();
+        auto *izgara = tab->findChild<QTableWidget *>(u"grdTakipListesiKontrol"_s);
+        const int beklenen =
+            tek(u"SELECT count(*) FROM tb_stoktakiplistesi t JOIN tb_carisabit c ON c.cari_kod = "
+                "t.cari_kodu WHERE c.plasiyer_kodu = (SELECT plasiyer_kodu FROM tb_carisabit WHERE "
+                "cari_kod = '"_s +
+                ana->Oturum()->kullanici().CariKodu + u"')"_s)
+                .toInt();
+        QVERIFY(beklenen > 0);
+        QCOMPARE(izgara->rowCount(), beklenen);
+        QCOMPARE(SaveToExcel(izgara), dosya);
+        const XlsxOkuyucu okuyucu(dosya);
+        QCOMPARE(okuyucu.satirlar().size(), beklenen + 1);
+        QCOMPARE(okuyucu.satirlar().first().hucre(0).toString(), u"Cari Kod"_s);
         ana->programiBitir();
     }
 };
