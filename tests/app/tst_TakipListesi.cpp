@@ -7,6 +7,7 @@
 #include "app/TfrmListeMain.h"
 #include "app/UygulamaNesneleri.h"
 #include "basket/TakipListesiCalismaSayfasi.h"
+#include "basket/TfrmKayitliListeler.h"
 #include "basket/TfrmTakipListesi.h"
 #include "basket/TfrmTakipListesiEkle.h"
 #include "config/ProgramKlasoru.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -176,6 +178,41 @@ INSERT INTO tb_stoktakiplistesi (cari_kodu, stok_kodu, miktar) VALUES
         QCOMPARE(y.sorular.last(), u"Satır silinecek eminmisiniz..."_s);
         QCOMPARE(liste->rowCount(), 1);
         QCOMPARE(tek(u"SELECT count(*) FROM tb_stoktakiplistesi WHERE cari_kodu = 'B0003'"_s), u"1"_s);
+
+        // The basket page's saved baskets: Ctrl+L with nothing marked says so; Ctrl+K opens the
+        // lists, Enter puts the first into the basket, Esc closes, the basket reads again.
+        m_db->execAdmin(
+            u"UPDATE tb_sepet SET sp_onay = 0 WHERE cari_kodu = 'B0003';"
+            "INSERT INTO tb_kayitlisepet (liste_id, cari_kodu, liste_adi) VALUES (9301, 'B0003', 'Ay');"
+            "INSERT INTO tb_kayitlisepetsatir (liste_id, sira, stok_kodu, miktar) VALUES "
+            "(9301, 1, 'TA-KRT', 2)"_s);
+        ana->sayfaAc(ana->tabSepet);
+        auto *sepet = ana->findChild<QTableView *>(u"grdSepetView"_s);
+        QVERIFY(sepet);
+        // (the offscreen platform gives the main window no activation after its start-up, so the
+        // shortcuts' actions are triggered)
+        auto *kaydet = ana->findChild<QAction *>(u"actListeyeKaydet"_s);
+        auto *listeler = ana->findChild<QAction *>(u"actKayitliListeler"_s);
+        QVERIFY(kaydet && listeler);
+        QCOMPARE(kaydet->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+        QCOMPARE(listeler->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+        kaydet->trigger();
+        QCOMPARE(y.sonUyari(), u"Listeye kaydetmek istediğiniz satırları işaretleyiniz."_s);
+        QStringList rapor;
+        y.modalIsleyici = [&](QDialog *p) {
+            auto *k = qobject_cast<TfrmKayitliListeler *>(p);
+            if (!k)
+                return int(QDialog::Rejected);
+            QTest::keyClick(k->listeIzgarasi(), Qt::Key_Return);
+            for (int i = 0; i < k->raporIzgarasi()->rowCount(); ++i)
+                rapor << k->raporIzgarasi()->item(i, 1)->text() + u' ' +
+                             k->raporIzgarasi()->item(i, 4)->text();
+            QTest::keyClick(k, Qt::Key_Escape);
+            return k->result();
+        };
+        listeler->trigger();
+        QCOMPARE(rapor, QStringList{u"TA-KRT Eklendi"_s});
+        QCOMPARE(sepet->model()->rowCount(), 2);
         ana->programiBitir();
     }
 
