@@ -23,6 +23,7 @@
 #include "ui/XlsxOkuyucu.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,12 +44,17 @@ class tst_TakipListesi : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestDatabase> m_db;
+    QTemporaryDir m_ayarlar;
 
     QString tek(const QString &sql) const { return m_db->adminDeger(sql).toString(); }
 
 private Q_SLOTS:
     void initTestCase()
     {
+        // The remembered widths and places this test's windows store go to a folder of its own,
+        // not to the user's settings that the other tests of the main window read and write.
+        QVERIFY(m_ayarlar.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_ayarlar.path()));
         m_db = std::make_unique<TestDatabase>();
         m_db->execAdmin(uR"(
 INSERT INTO tb_stoksabit (stok_kodu, stok_adi, br1_payda, br2_payda, satis_fiat1) VALUES
