@@ -9,8 +9,6 @@
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
 #include "shared/CalismaAlani.h"
-#include "shared/SonucIzgarasi.h"
-#include "shared/SonucModeli.h"
 #include "ui/BicimRolleri.h"
 #include "ui/ExcelAktarici.h"
 #include "ui/Mesajlar.h"
@@ -114,7 +112,7 @@ void TakipListesiCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
                                           &QToolButton::clicked, &alan, [this] { Denetle(); }));
     m_baglantilar.append(
         QObject::connect(&alan, &CalismaAlani::takipListesineEkleIstendi, &alan,
-                         [this](const SonucIzgarasi &izgara, int satir) { takibeEkle(izgara, satir); }));
+                         [this](const QString &kod, const QString &ad) { takibeEkle(kod, ad); }));
     listeSayfasiKur();
     kontrolSayfasiKur();
 }
@@ -203,13 +201,12 @@ void TakipListesiCalismaSayfasi::Denetle()
         listeYukle();
 }
 
-void TakipListesiCalismaSayfasi::takibeEkle(const SonucIzgarasi &izgara, int satir)
+void TakipListesiCalismaSayfasi::takibeEkle(const QString &stokKodu, const QString &stokAdi)
 {
-    SonucModeli *m = izgara.sonucModeli();
-    if (!m_oturum || !m || satir < 0 || satir >= m->rowCount())
+    if (!m_oturum || stokKodu.isEmpty())
         return;
-    TfrmTakipListesiEkle::Goster(m_oturum->modul().dbSirket(), m_oturum->kullanici(), m->stokKodu(satir),
-                                 m->deger(satir, u"STOK_ADI"_s).toString(), m_alan->pencere());
+    TfrmTakipListesiEkle::Goster(m_oturum->modul().dbSirket(), m_oturum->kullanici(), stokKodu, stokAdi,
+                                 m_alan->pencere());
 }
 
 void TakipListesiCalismaSayfasi::listeSayfasiKur()

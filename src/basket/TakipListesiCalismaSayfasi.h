@@ -7,12 +7,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class CalismaAlani;
 class QTableWidget;
 class QTimer;
 class QWidget;
-class SonucIzgarasi;
 class TStokBilgi;
 
 // The watch list as a part of the work area: "Takip Listesine Ekle" of the result grid, the
@@ -50,7 +50,7 @@ public:
     void satirSil();
 
 private:
-    void takibeEkle(const SonucIzgarasi &izgara, int satir);
+    void takibeEkle(const QString &stokKodu, const QString &stokAdi);
     void listeSayfasiKur();
     void kontrolSayfasiKur();
     void sepeteEkle(int satir);

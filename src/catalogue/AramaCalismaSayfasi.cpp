@@ -8,6 +8,7 @@
 #include "session/TOturum.h"
 #include "shared/CalismaAlani.h"
 #include "shared/SonucIzgarasi.h"
+#include "shared/SonucModeli.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -45,9 +46,13 @@ void AramaCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
                      [this, izgara](int satir) { Q_EMIT m_alan->urunSecildi(*izgara, satir); });
     // Only while the result list has rows.
     QObject::connect(izgara->akipListesineEkle1, &QAction::triggered, &alan, [this, izgara] {
+        const SonucModeli *m = izgara->sonucModeli();
         const QModelIndex i = izgara->currentIndex();
-        if (izgara->model()->rowCount() > 0)
-            Q_EMIT m_alan->takipListesineEkleIstendi(*izgara, i.isValid() ? i.row() : 0);
+        if (m->rowCount() == 0)
+            return;
+        const int satir = i.isValid() ? i.row() : 0;
+        Q_EMIT m_alan->takipListesineEkleIstendi(m->stokKodu(satir),
+                                                 m->deger(satir, u"STOK_ADI"_s).toString());
     });
 }
 
