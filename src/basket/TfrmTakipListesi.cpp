@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -32,6 +34,35 @@ const QList<TakipTablosu::Kolon> &kolonlar()
 }
 constexpr int kMiktar = 4;
 constexpr int kOnay = 6;
+
+// The watched quantity: shown with its pattern, edited as a whole number above 0.
+class MiktarHucresi : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant &deger, const QLocale &) const override
+    {
+        return BicimDeseni::bicimle(deger.toDouble(), kDesen);
+    }
+    QWidget *createEditor(QWidget *ebeveyn, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *kutu = new QSpinBox(ebeveyn);
+        kutu->setRange(1, 999'999'999);
+        kutu->setAlignment(Qt::AlignRight);
+        return kutu;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &hucre) const override
+    {
+        static_cast<QSpinBox *>(editor)->setValue(qRound(hucre.data(Qt::EditRole).toDouble()));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &hucre) const override
+    {
+        auto *kutu = static_cast<QSpinBox *>(editor);
+        kutu->interpretText();
+        model->setData(hucre, static_cast<double>(kutu->value()), Qt::EditRole);
+    }
+};
 } // namespace
 
 TfrmTakipListesi::TfrmTakipListesi(Baglanti &baglanti, const TProgramUser &kullanici, QWidget *parent)
@@ -64,6 +95,7 @@ TfrmTakipListesi::TfrmTakipListesi(Baglanti &baglanti, const TProgramUser &kulla
     connect(btnHayir, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_izgara, &QTableWidget::itemChanged, this, &TfrmTakipListesi::hucreDegisti);
     m_izgara->setColumnWidth(kOnay, 50);
+    m_izgara->setItemDelegateForColumn(kMiktar, new MiktarHucresi(m_izgara));
     resize(900, 360);
 }
 

@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
 
@@ -149,8 +150,8 @@ private Q_SLOTS:
             TakipListesi::Ekle(o->modul.dbSirket(), o->oturum.kullanici(), u"TK-HIC-YOK"_s, 1));
     }
 
-    // Ticking two of three arrivals in the window moves those two with their quantities and
-    // leaves the third; a product already in the basket gains the quantity on its line. Both
+    // Ticking two of three arrivals in the window moves those two with their (changed) quantities
+    // and leaves the third; a product already in the basket gains the quantity on its line. Both
     // drivers.
     void tasima_data()
     {
@@ -176,6 +177,15 @@ private Q_SLOTS:
         for (int r = 0; r < g->rowCount(); ++r) {
             if (g->item(r, 0)->text() != u"TK-KRT"_s)
                 g->item(r, 6)->setCheckState(Qt::Checked);
+            // A changed quantity is the one moved; 0 is not taken.
+            if (g->item(r, 0)->text() == u"TK-BES"_s) {
+                g->item(r, 4)->setData(Qt::EditRole, 0.0);
+                QCOMPARE(g->item(r, 4)->data(Qt::EditRole).toDouble(), 4.0);
+                g->item(r, 4)->setData(Qt::EditRole, 6.0);
+                auto *cizici = qobject_cast<QStyledItemDelegate *>(g->itemDelegateForColumn(4));
+                QVERIFY(cizici);
+                QCOMPARE(cizici->displayText(g->item(r, 4)->data(Qt::DisplayRole), QLocale()), u"6,00"_s);
+            }
         }
         // The tick is on the line as soon as it is made.
         QCOMPARE(m_tdb
@@ -185,7 +195,7 @@ private Q_SLOTS:
                  2);
         QVERIFY(pencere.sepeteEkle());
         QCOMPARE(o->yanit.sonUyari(), u"Takip listesindeki ürünler sepete eklendi..."_s);
-        QCOMPARE(satirlar(u"tb_sepet"_s), u"TK-BES=4 TK-VAR=7"_s);
+        QCOMPARE(satirlar(u"tb_sepet"_s), u"TK-BES=6 TK-VAR=7"_s);
         QCOMPARE(satirlar(u"tb_stoktakiplistesi"_s), u"TK-KRT=2"_s);
         // The line that gained keeps its note; the moved line is the customer's own.
         QCOMPARE(
