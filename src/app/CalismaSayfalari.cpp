@@ -1,6 +1,7 @@
 #include "app/CalismaSayfalari.h"
 
 #include "basket/SepetCalismaSayfasi.h"
+#include "basket/TakipListesiCalismaSayfasi.h"
 #include "catalogue/AramaCalismaSayfasi.h"
 #include "finance/FinansCalismaSayfasi.h"
 #include "messages/MesajBolumu.h"
@@ -18,6 +19,8 @@ std::vector<std::unique_ptr<ICalismaSayfasi>> CalismaSayfalari()
     // after the order page and the sales-support page, whose tab controls it fills
     s.push_back(std::make_unique<SiparisBakiyeCalismaSayfasi>());
     s.push_back(std::make_unique<FinansCalismaSayfasi>());
+    // After the order page: its list is a tab of the order page's tabs.
+    s.push_back(std::make_unique<TakipListesiCalismaSayfasi>());
     s.push_back(std::make_unique<MesajBolumu>());
     return s;
 }

@@ -1,7 +1,11 @@
 #include "EkranGoruntusu.h"
 
 #include "basket/SiparisKaydi.h"
+#include "basket/TakipListesiCalismaSayfasi.h"
+#include "basket/TfrmKayitliListeler.h"
 #include "basket/TfrmSiparisBilgi.h"
+#include "basket/TfrmTakipListesi.h"
+#include "basket/TfrmTakipListesiEkle.h"
 #include "basket/TfrmVadeHesap.h"
 #include "catalogue/AramaCalismaSayfasi.h"
 #include "catalogue/AramaPaneli.h"
@@ -68,7 +72,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTabWidget>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -452,6 +458,60 @@ bool finansPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, const
     return tamam;
 }
 
+// The watch list and the saved baskets: for a customer the add window, the arrivals of his group's
+// account B0002 (B0001 of the demo waits for products still missing), the order page's list and
+// "Kayıtlı Listeler"; for a representative the overview "Takip Listesi Kontrol".
+bool takipPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, const QDir &klasor,
+                         const QString &tur, bool musteri)
+{
+    bool tamam = true;
+    TOturum &oturum = *ana->Oturum();
+    Baglanti &db = nesneler.dataModul()->dbSirket();
+    auto *sayfa = ana->calismaSayfasi<TakipListesiCalismaSayfasi>();
+    if (!sayfa)
+        return false;
+    if (!musteri) {
+        ana->sayfaAc(ana->findChild<QWidget *>(u"tabTakipKontrol"_s));
+        sayfa->kontrolYukle();
+        olaylariIsle();
+        return kaydet(ana, klasor, u"takip-kontrol-"_s + tur);
+    }
+    // The first product of the search drawn before.
+    const auto *izgara = ana->findChild<SonucIzgarasi *>(u"grdAramaView"_s);
+    if (izgara && izgara->sonucModeli()->rowCount() > 0) {
+        const SonucModeli *m = izgara->sonucModeli();
+        TfrmTakipListesiEkle ekle(db, oturum.kullanici(), m->stokKodu(0),
+                                  m->deger(0, u"STOK_ADI"_s).toString(), ana);
+        ekle.numMiktar()->setValue(5);
+        tamam &= kaydet(&ekle, klasor, u"takip-ekle"_s);
+        ekle.hide();
+    }
+    {
+        TProgramUser grup = oturum.kullanici();
+        grup.CariKodu = u"B0002"_s;
+        TfrmTakipListesi gelen(db, grup, ana);
+        gelen.yukle();
+        tamam &= kaydet(&gelen, klasor, u"takip-gelenler"_s);
+        gelen.hide();
+    }
+    ana->sayfaAc(ana->tabSiparis);
+    auto *sekmeler = ana->findChild<QTabWidget *>(u"pgSiparisListeleri"_s);
+    if (QWidget *tab = ana->findChild<QWidget *>(u"tab_stoktakibi"_s); sekmeler && tab) {
+        sekmeler->setCurrentWidget(tab);
+        sayfa->listeYukle();
+        olaylariIsle();
+        tamam &= kaydet(ana, klasor, u"takip-listesi-"_s + tur);
+        sekmeler->setCurrentIndex(0);
+    }
+    {
+        TfrmKayitliListeler listeler(oturum, ana);
+        listeler.yukle();
+        tamam &= kaydet(&listeler, klasor, u"kayitli-listeler"_s);
+        listeler.hide();
+    }
+    return tamam;
+}
+
 // The main window of one installation after a real login; with sifreDegisimi also the password
 // change window of that session.
 // The search page's product details: the information panel (F12) and the OEM numbers of the demo
@@ -532,6 +592,8 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
                     stokHareketPencereleriCiz(ana, nesneler.dataModul()->dbSirket(), klasor, sifreDegisimi);
             tamam &= bakiyePencereleriCiz(ana, klasor, sifreDegisimi);
             tamam &= finansPencereleriCiz(ana, nesneler, klasor, tur, sifreDegisimi);
+            if (tur != u"merkez"_s)
+                tamam &= takipPencereleriCiz(ana, nesneler, klasor, tur, sifreDegisimi);
             ana->programiBitir();
         }
     } catch (const QivHata &h) {

@@ -145,8 +145,11 @@ void TfrmListeMain::KatalogListeleriYukle()
     sayfalaraUygula(BaslangicAdimi::KatalogListeleri);
 }
 
-// 12. The watch list's hourly check (comes with the watch list).
-void TfrmListeMain::TakipListesiZamanlayici() {}
+// 12. The watch list's hourly check tmrTakipListesi is switched on (and checks once now).
+void TfrmListeMain::TakipListesiZamanlayici()
+{
+    sayfalaraUygula(BaslangicAdimi::TakipListesi);
+}
 
 // 13. The user's column profile of the search grid.
 void TfrmListeMain::KolonProfiliYukle()

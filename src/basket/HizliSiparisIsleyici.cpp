@@ -195,6 +195,17 @@ QList<HizliSiparisIsleyici::Satir> HizliSiparisIsleyici::DosyaOku(const QString 
     return Ayristir(metin);
 }
 
+QString HizliSiparisIsleyici::StokKoduVarMi(const QString &kod, QString &neden)
+{
+    Sorgu q(m_oturum.modul().dbSirket(), SepetDeyimleri::StokKodu);
+    q.bagla(u"stok_kodu"_s, kod);
+    q.ac();
+    if (!q.bosMu())
+        return q.metin(u"stok_kodu"_s);
+    neden = u"Ürün artık bulunmuyor"_s;
+    return {};
+}
+
 QString HizliSiparisIsleyici::KodCoz(const QString &kod, QString &neden)
 {
     Baglanti &db = m_oturum.modul().dbSirket();
@@ -252,10 +263,12 @@ QList<HizliSiparisIsleyici::RaporSatiri> HizliSiparisIsleyici::Isle(const QList<
 
     QList<RaporSatiri> rapor;
     QList<TStokBilgi> bilgiler;   // per report line, for the lines that pass
+    QStringList notlar;           // per report line, the note a new basket line takes
     QHash<QString, int> ilkSatir; // stock code → the report line that writes it
     for (const Satir &s : satirlar) {
         RaporSatiri r{s.satirNo, s.kod, {}, s.miktar, Sonuc::Reddedildi, s.hata, {}};
         bilgiler.append(TStokBilgi{});
+        notlar.append(s.spNot);
         rapor.append(r);
         RaporSatiri &son = rapor.last();
         if (!s.hata.isEmpty())
@@ -268,7 +281,7 @@ QList<HizliSiparisIsleyici::RaporSatiri> HizliSiparisIsleyici::Isle(const QList<
             son.neden = u"Miktar sıfırdan büyük olmalı"_s;
             continue;
         }
-        son.stokKodu = KodCoz(s.kod, son.neden);
+        son.stokKodu = s.kesinKod ? StokKoduVarMi(s.kod, son.neden) : KodCoz(s.kod, son.neden);
         if (son.stokKodu.isEmpty()) {
             // "HZ-001 üç": a known product with a wrong quantity, not an unknown product.
             QString yok;
@@ -330,6 +343,8 @@ QList<HizliSiparisIsleyici::RaporSatiri> HizliSiparisIsleyici::Isle(const QList<
             yaz.cepIsk = mevcut.CepIsk;
             yaz.spNot = mevcut.SatirNot;
             yaz.ozelFiyat = mevcut.OzelFiyat;
+        } else {
+            yaz.spNot = notlar[i];
         }
         const auto y = SiparisEkleYazici::SepeteYaz(db, kullanici, yaz);
         m_degisti = true;

@@ -24,6 +24,10 @@ public:
         // word was a wrong quantity.
         QString kodAdayi;
         QString miktarAdayi;
+        // A saved basket's line: the code is a stock code and nothing else (a product dropped
+        // since is no product, not a search text), and a new basket line takes its note.
+        bool kesinKod = false;
+        QString spNot;
     };
 
     enum class Sonuc
@@ -60,6 +64,8 @@ public:
     // A stock code as it is, else a manufacturer or OEM code that names exactly one product. The
     // stock code, or empty with the reason in neden.
     QString KodCoz(const QString &kod, QString &neden);
+    // The stock code itself only; empty with the reason when there is no such product (any more).
+    QString StokKoduVarMi(const QString &kod, QString &neden);
 
     // Checks and writes every line; the box completion is asked once for all lines that would
     // take it. The same product on several lines is written once with the sum.

@@ -9,6 +9,7 @@
 #include "basket/SiparisGonderimi.h"
 #include "basket/SiparisGonderimiPaneli.h"
 #include "basket/TfrmHizliSiparis.h"
+#include "basket/TfrmKayitliListeler.h"
 #include "basket/TfrmVadeHesap.h"
 #include "basket/TStokBilgi.h"
 #include "basket/VadeUyarilari.h"
@@ -109,6 +110,12 @@ void SepetCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
                                  m_cariPaneli->CariListeYukle();
                          });
                      });
+    QObject::connect(&alan, &CalismaAlani::sepetDegisti, m_sepet, [this] {
+        if (m_alan->ondeMi(m_tab))
+            m_sepet->actSepetOpenExecute();
+        else
+            sepetAdediYaz();
+    });
     QObject::connect(&alan, &CalismaAlani::urunSecildi, m_sepet,
                      [this](const SonucIzgarasi &izgara, int satir) { urunSecildi(izgara, satir); });
     QObject::connect(&alan.denetim<QToolButton>(u"btnCariRehber"_s), &QToolButton::clicked, m_sepet,
@@ -153,6 +160,24 @@ void SepetCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
                          else
                              sepetAdediYaz();
                      });
+    QObject::connect(m_sepet, &SepetSayfasi::listeyeKaydetIstendi, m_sepet, [this] {
+        // Only marked lines are kept, as only marked lines are sent.
+        bool isaretli = false;
+        for (int r = 0; r < m_sepet->model()->rowCount() && !isaretli; ++r)
+            isaretli = m_sepet->model()->deger(r, u"sp_onay"_s).toInt() == 1;
+        if (!isaretli) {
+            UyariGoster(u"Listeye kaydetmek istediğiniz satırları işaretleyiniz."_s, 1);
+            return;
+        }
+        TfrmKayitliListeler::ListeyeKaydet(*m_oturum, m_sepet->tumSepet(), m_alan->pencere());
+    });
+    QObject::connect(m_sepet, &SepetSayfasi::kayitliListelerIstendi, m_sepet, [this] {
+        TfrmKayitliListeler pencere(*m_oturum, m_alan->pencere());
+        pencere.yukle();
+        ModalGoster(&pencere);
+        if (pencere.degistiMi())
+            m_sepet->actSepetOpenExecute();
+    });
     QObject::connect(
         m_sepet, &SepetSayfasi::resimIstendi, m_sepet, [this](const QString &kod, const QString &ad) {
             SepetModeli *m = m_sepet->model();

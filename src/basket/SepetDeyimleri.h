@@ -115,4 +115,46 @@ inline constexpr QStringView CariListeMetin =
     u"AND dbo.af_EngChange(CONCAT(CARI_KOD,CARI_ISIM),'') LIKE dbo.af_EngChange(:ARA,'')";
 inline constexpr QStringView CariListeSirala = u"ORDER BY CARI_KOD";
 
+// The watch list: the duplicate check and the line of the add window, the customer's arrivals
+// (lines whose product is in stock or critical again), a tick or quantity of the arrivals window,
+// the move of the ticked arrivals into the basket, the order page's list with its delete, the
+// representatives' overview.
+inline constexpr Deyim TakipVarMi{qivBasket, "TakipVarMi", uR"SQL(
+SELECT STOK_KODU FROM TB_STOKTAKIPLISTESI WHERE CARI_KODU=:CARIKODU AND STOK_KODU=:STOKKODU
+)SQL"};
+inline constexpr Deyim TakipEkle{qivBasket, "TakipEkle", uR"SQL(
+INSERT INTO tb_stoktakiplistesi (CARI_KODU,STOK_KODU,MIKTAR) VALUES (:CARI_KODU,:STOK_KODU,:MIKTAR)
+)SQL"};
+inline constexpr Deyim TakipKontrol{qivBasket, "TakipKontrol", uR"SQL(
+SELECT inckeyno,vw_liste.stok_kodu,stok_adi,miktar,stok_durum,onay,MARKA,URETICI_KODU
+FROM tb_stoktakiplistesi,vw_liste WHERE tb_stoktakiplistesi.stok_kodu=vw_liste.stok_kodu
+AND cari_kodu=:cari_kodu AND stok_durum IN ('1VAR','2KRT')
+ORDER BY inckeyno
+)SQL"};
+inline constexpr Deyim TakipSatirYaz{qivBasket, "TakipSatirYaz", uR"SQL(
+UPDATE tb_stoktakiplistesi SET onay=:onay,miktar=:miktar WHERE inckeyno=:inckeyno
+)SQL"};
+inline constexpr Deyim TakipSepeteAktar{qivBasket, "TakipSepeteAktar", uR"SQL(
+EXEC ap_TakipListesiSepeteAktar :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:KAYITID
+)SQL"};
+inline constexpr Deyim TakipListesi{qivBasket, "TakipListesi", uR"SQL(EXEC ap_TakipListesi :CARIKOD)SQL"};
+inline constexpr Deyim TakipSil{qivBasket, "TakipSil",
+                                uR"SQL(DELETE FROM tb_stoktakiplistesi WHERE INCKEYNO=:KEY)SQL"};
+inline constexpr Deyim TakipListesiTum{qivBasket, "TakipListesiTum",
+                                       uR"SQL(EXEC ap_TakipListesiTum :PLASIYERKODU)SQL"};
+
+// Saved baskets: keeping the marked lines of the scope under a name, the customer's lists, a
+// list's lines, renaming and deleting a list.
+inline constexpr Deyim KayitliSepetKaydet{qivBasket, "KayitliSepetKaydet", uR"SQL(
+EXEC ap_KayitliSepetKaydet :CARIKOD,:LISTEADI,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:KAYITID,:DEGISTIR
+)SQL"};
+inline constexpr Deyim KayitliSepetler{qivBasket, "KayitliSepetler",
+                                       uR"SQL(EXEC ap_KayitliSepetler :CARIKOD)SQL"};
+inline constexpr Deyim KayitliSepetSatirlari{qivBasket, "KayitliSepetSatirlari",
+                                             uR"SQL(EXEC ap_KayitliSepetSatirlari :LISTEID)SQL"};
+inline constexpr Deyim KayitliSepetAdDegistir{qivBasket, "KayitliSepetAdDegistir",
+                                              uR"SQL(EXEC ap_KayitliSepetAdDegistir :LISTEID,:YENIAD)SQL"};
+inline constexpr Deyim KayitliSepetSil{qivBasket, "KayitliSepetSil",
+                                       uR"SQL(EXEC ap_KayitliSepetSil :LISTEID)SQL"};
+
 } // namespace SepetDeyimleri

@@ -103,10 +103,34 @@ SepetSayfasi::SepetSayfasi(Baglanti &baglanti, TProgramUser &kullanici, QWidget 
     connect(hizli, &QPushButton::clicked, actHizliSiparis, &QAction::trigger);
     addAction(actHizliSiparis);
 
+    // Saved baskets: the marked lines kept under a name, and the customer's lists.
+    const auto kayitliListeDugmesi = [this](const QString &ad, const QString &baslik, const QString &eylemAdi,
+                                            Qt::Key tus, void (SepetSayfasi::*sinyal)()) {
+        auto *d = new QPushButton(baslik, this);
+        d->setObjectName(ad);
+        auto *a = new QAction(baslik, this);
+        a->setObjectName(eylemAdi);
+        a->setShortcut(QKeySequence(Qt::CTRL | tus));
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        d->setToolTip(baslik + u" ("_s + a->shortcut().toString(QKeySequence::NativeText) + u")"_s);
+        connect(a, &QAction::triggered, this, sinyal);
+        connect(d, &QPushButton::clicked, a, &QAction::trigger);
+        addAction(a);
+        return d;
+    };
+    QPushButton *listeyeKaydet =
+        kayitliListeDugmesi(u"btnListeyeKaydet"_s, u"Listeye Kaydet"_s, u"actListeyeKaydet"_s, Qt::Key_L,
+                            &SepetSayfasi::listeyeKaydetIstendi);
+    QPushButton *kayitliListeler =
+        kayitliListeDugmesi(u"btnKayitliListeler"_s, u"Kayıtlı Listeler"_s, u"actKayitliListeler"_s,
+                            Qt::Key_K, &SepetSayfasi::kayitliListelerIstendi);
+
     auto *ust = new QHBoxLayout;
     ust->addWidget(kapsamKutusu);
     ust->addWidget(grbTumu);
     ust->addStretch();
+    ust->addWidget(listeyeKaydet);
+    ust->addWidget(kayitliListeler);
     ust->addWidget(hizli);
     ust->addWidget(sil);
 

@@ -81,6 +81,10 @@ Q_SIGNALS:
     void excelAktarIstendi();
     // "Hızlı Sipariş" (Ctrl+H): the quick order window; the receiver re-reads the basket.
     void hizliSiparisIstendi();
+    // "Listeye Kaydet" (Ctrl+L) and "Kayıtlı Listeler" (Ctrl+K): the saved baskets; the receiver
+    // re-reads the basket when a list went into it.
+    void listeyeKaydetIstendi();
+    void kayitliListelerIstendi();
     // The basket was read again (after every change of it made here).
     void okundu();
 

@@ -29,19 +29,13 @@ using namespace Qt::StringLiterals;
 
 TfrmHizliSiparis::TfrmHizliSiparis(TOturum &oturum, QWidget *parent)
     : QDialog(parent), m_isleyici(oturum), m_edtOkut(new QLineEdit(this)),
-      m_memListe(new QPlainTextEdit(this)), m_grdRapor(new QTableWidget(0, 6, this))
+      m_memListe(new QPlainTextEdit(this)), m_grdRapor(raporTablosu(this))
 {
     setObjectName(u"frmHizliSiparis"_s);
     setWindowTitle(u"Hızlı Sipariş"_s);
     m_edtOkut->setObjectName(u"edtOkut"_s);
     m_memListe->setObjectName(u"memListe"_s);
-    m_grdRapor->setObjectName(u"grdRapor"_s);
     m_memListe->setPlaceholderText(u"Kod Miktar (her satıra bir ürün)"_s);
-    m_grdRapor->setHorizontalHeaderLabels(
-        {u"Satır"_s, u"Kod"_s, u"Miktar"_s, u"Stok Durumu"_s, u"Sonuç"_s, u"Neden"_s});
-    m_grdRapor->setIconSize(QSize(IzgaraSimgeleri::boyut(), IzgaraSimgeleri::boyut()));
-    m_grdRapor->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grdRapor->horizontalHeader()->setStretchLastSection(true);
 
     auto *btnIsle = new QPushButton(u"Listeyi İşle (Ctrl+Enter)"_s, this);
     btnIsle->setObjectName(u"btnIsle"_s);
@@ -164,12 +158,30 @@ void TfrmHizliSiparis::DosyadanOku()
     m_degisti |= m_isleyici.degistiMi();
 }
 
+QTableWidget *TfrmHizliSiparis::raporTablosu(QWidget *ebeveyn)
+{
+    auto *t = new QTableWidget(0, 6, ebeveyn);
+    t->setObjectName(u"grdRapor"_s);
+    t->setHorizontalHeaderLabels(
+        {u"Satır"_s, u"Kod"_s, u"Miktar"_s, u"Stok Durumu"_s, u"Sonuç"_s, u"Neden"_s});
+    t->setIconSize(QSize(IzgaraSimgeleri::boyut(), IzgaraSimgeleri::boyut()));
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
 void TfrmHizliSiparis::raporaYaz(const QList<HizliSiparisIsleyici::RaporSatiri> &satirlar)
 {
-    m_grdRapor->setRowCount(0);
+    raporuYaz(m_grdRapor, satirlar);
+}
+
+void TfrmHizliSiparis::raporuYaz(QTableWidget *tablo,
+                                 const QList<HizliSiparisIsleyici::RaporSatiri> &satirlar)
+{
+    tablo->setRowCount(0);
     for (const auto &r : satirlar) {
-        const int i = m_grdRapor->rowCount();
-        m_grdRapor->insertRow(i);
+        const int i = tablo->rowCount();
+        tablo->insertRow(i);
         const QStringList hucreler{
             r.satirNo > 0 ? QString::number(r.satirNo) : QString(),
             r.stokKodu.isEmpty() || r.stokKodu == r.kod ? r.kod : r.kod + u" → "_s + r.stokKodu,
@@ -178,9 +190,9 @@ void TfrmHizliSiparis::raporaYaz(const QList<HizliSiparisIsleyici::RaporSatiri> 
             HizliSiparisIsleyici::sonucMetni(r.sonuc),
             r.neden};
         for (int k = 0; k < hucreler.size(); ++k)
-            m_grdRapor->setItem(i, k, new QTableWidgetItem(hucreler[k]));
+            tablo->setItem(i, k, new QTableWidgetItem(hucreler[k]));
         // The stock state of an added product with the grids' icon and hint.
-        QTableWidgetItem *durum = m_grdRapor->item(i, 3);
+        QTableWidgetItem *durum = tablo->item(i, 3);
         durum->setIcon(IzgaraSimgeleri::stokDurumu(r.stokDurumu));
         durum->setToolTip(IzgaraKodlari::stokDurumuIpucu(r.stokDurumu, IzgaraKodlari::arayinizVarsayilan()));
         durum->setData(Qt::UserRole, r.stokDurumu);

@@ -22,6 +22,11 @@ public:
 
     bool degistiMi() const { return m_degisti; }
 
+    // The report table of a run (line, code, quantity, stock state, result, reason) and its
+    // rows; the saved baskets report the same way.
+    static QTableWidget *raporTablosu(QWidget *ebeveyn);
+    static void raporuYaz(QTableWidget *tablo, const QList<HizliSiparisIsleyici::RaporSatiri> &satirlar);
+
     void OkutKodu();
     void ListeyiIsle();
     void DosyadanOku();

@@ -56,6 +56,16 @@ void AramaCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     alan.setUrunIzgarasi(izgara);
     QObject::connect(izgara, &SonucIzgarasi::urunSecildi, &alan,
                      [this, izgara](int satir) { Q_EMIT m_alan->urunSecildi(*izgara, satir); });
+    // Only while the result list has rows.
+    QObject::connect(izgara->akipListesineEkle1, &QAction::triggered, &alan, [this, izgara] {
+        const SonucModeli *m = izgara->sonucModeli();
+        const QModelIndex i = izgara->currentIndex();
+        if (m->rowCount() == 0)
+            return;
+        const int satir = i.isValid() ? i.row() : 0;
+        Q_EMIT m_alan->takipListesineEkleIstendi(m->stokKodu(satir),
+                                                 m->deger(satir, u"STOK_ADI"_s).toString());
+    });
     muadilKur(alan, oturum);
 }
 

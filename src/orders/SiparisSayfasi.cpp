@@ -50,7 +50,7 @@ void SiparisSayfasi::kur()
                        u"Onaylanmamış Siparişler"_s);
     m_sekmeler->addTab(sekmeKur(OnaylanmisSekmesi, u"tab_onaylanmissiparistakibi"_s, u"E"_s),
                        u"Onaylanmış Siparişler"_s);
-    // Tabs other pages add to this one (the order balances) read themselves.
+    // Tabs other pages add to this one (the order balances, the watch list) read themselves.
     connect(m_sekmeler, &QTabWidget::currentChanged, this, [this](int sekme) {
         if (!m_kuruluyor && isVisible() && (sekme == BekleyenSekmesi || sekme == OnaylanmisSekmesi))
             korunarak([this, sekme] { sekmeYukle(sekme); });

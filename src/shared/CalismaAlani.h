@@ -59,6 +59,12 @@ public:
 Q_SIGNALS:
     // A product of the result grid was chosen (double click, Enter): the basket adds it.
     void urunSecildi(const SonucIzgarasi &izgara, int satir);
+    // "Takip Listesine Ekle" on a product (the result grid's menu, the order balances' menu): the
+    // watch list's add window for it.
+    void takipListesineEkleIstendi(const QString &stokKodu, const QString &stokAdi);
+    // Another part wrote the current customer's basket (the watch list's arrivals): the basket
+    // page reads it again when it is in front, else its count.
+    void sepetDegisti();
     // A customer was chosen: the search criteria are cleared.
     void aramaTemizleIstendi();
     // A desktop alert was clicked: head office's approval monitor comes to the front.

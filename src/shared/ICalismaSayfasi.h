@@ -13,6 +13,7 @@ enum class BaslangicAdimi
     SunucuAyarlari,    // 5: the server settings are read and applied
     CariSecimi,        // 6: the customer to work for
     KatalogListeleri,  // 11: the catalogue's look-ups
+    TakipListesi,      // 12: the watch list's hourly check is switched on
     KolonProfili,      // 13: the user's column profile
     FirmaOzelAyarlar,  // 15: the company variant's screen adjustments
     VadeUyarilari,     // 16: overdue debt and cheques due today

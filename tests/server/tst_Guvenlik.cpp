@@ -319,6 +319,33 @@ private Q_SLOTS:
         satir("plasiyer başkasına", "P01", "SELECT ap_sepetcaridegisim('B0001','B0002','P01',true)", red);
         satir("başka siparişi sepete", "B0001", "SELECT ap_siparistosepet({B0004_SIPARIS},'H','',1,'B0001')",
               red);
+        // Another customer's watch list and saved baskets; the watch list's own rules.
+        satir("başka takip ekleme", "B0001",
+              "INSERT INTO tb_stoktakiplistesi (cari_kodu, stok_kodu, miktar) VALUES ('B0004', '{STOK}', 1)",
+              red);
+        satir(
+            "takip bilinmeyen stok", "B0001",
+            "INSERT INTO tb_stoktakiplistesi (cari_kodu, stok_kodu, miktar) VALUES ('B0001', 'YOK-STOK', 1)",
+            red);
+        satir("takip sıfır miktar", "B0001",
+              "INSERT INTO tb_stoktakiplistesi (cari_kodu, stok_kodu, miktar) VALUES ('B0001', '{STOK}', 0)",
+              red);
+        satir("takip carisini değiştirme", "B0001", "UPDATE tb_stoktakiplistesi SET cari_kodu = 'B0004'",
+              red);
+        satir("başka takip listesi", "B0001", "SELECT * FROM ap_takiplistesi('B0004')", red);
+        satir("bayinin genel takibi", "B0001", "SELECT * FROM ap_takiplistesitum(NULL)", red);
+        satir("başka takibi sepete", "B0001",
+              "SELECT * FROM ap_takiplistesisepeteaktar('B0004','H','',1,'B0001')", red);
+        satir("takibi başka sahiple", "B0001",
+              "SELECT * FROM ap_takiplistesisepeteaktar('B0001','E','P01',1,'P01')", red);
+        satir("plasiyerin olmayan takibi", "P01", "SELECT * FROM ap_takiplistesi('B0002')", red);
+        satir("kayıtlı sepet tablosu", "B0001", "SELECT count(*) FROM tb_kayitlisepet", red);
+        satir("kayıtlı sepet satırları", "MERKEZ", "DELETE FROM tb_kayitlisepetsatir", red);
+        satir("başka kayıtlı sepet", "B0001",
+              "SELECT * FROM ap_kayitlisepetkaydet('B0004','Liste','H','',1,true,'B0001',false)", red);
+        satir("kayıtlı sepet kaydedeni", "B0001",
+              "SELECT * FROM ap_kayitlisepetkaydet('B0001','Liste','H','',1,true,'P01',false)", red);
+        satir("başka kayıtlı listeler", "B0001", "SELECT * FROM ap_kayitlisepetler('B0004')", red);
         // Values out of range, on the user's own basket.
         satir("eksi miktar", "B0001",
               "SELECT * FROM ap_sepetkaydet('B0001','{STOK}',-5,'H','',1,0,'B0001','',0,false)", red);

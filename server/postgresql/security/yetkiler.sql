@@ -175,6 +175,22 @@ SELECT pg_temp.politika('tb_sepet', 'SELECT', pg_temp.carisi('cari_kodu'));
 -- (the login may change sp_onay only, so a line it may change stays the customer's)
 SELECT pg_temp.politika('tb_sepet', 'UPDATE', pg_temp.carisi('cari_kodu'), 'true');
 
+-- The watch list: the lines of the customers the user reaches; the program adds a line (of a
+-- known product), ticks it or changes its quantity in the arrivals window and deletes it. Moving
+-- lines into the basket goes through ap_TakipListesiSepeteAktar. The saved baskets
+-- (tb_kayitlisepet, tb_kayitlisepetsatir) only through their procedures.
+SELECT pg_temp.ver('SELECT', 'tb_stoktakiplistesi');
+SELECT pg_temp.ver('INSERT', 'tb_stoktakiplistesi', 'cari_kodu, stok_kodu, miktar');
+SELECT pg_temp.ver('UPDATE', 'tb_stoktakiplistesi', 'onay, miktar');
+SELECT pg_temp.ver('DELETE', 'tb_stoktakiplistesi');
+SELECT pg_temp.politika('tb_stoktakiplistesi', k, pg_temp.carisi('cari_kodu'))
+  FROM unnest(ARRAY['SELECT', 'DELETE']) AS k;
+SELECT pg_temp.politika('tb_stoktakiplistesi', 'INSERT',
+                        pg_temp.carisi('cari_kodu')
+                        || ' AND EXISTS (SELECT 1 FROM tb_stoksabit s WHERE s.stok_kodu = tb_stoktakiplistesi.stok_kodu)');
+-- (the login may change onay and miktar only, so a line it may change stays the customer's)
+SELECT pg_temp.politika('tb_stoktakiplistesi', 'UPDATE', pg_temp.carisi('cari_kodu'), 'true');
+
 -- Orders: head office's approval, detail, transfer and waybill windows work on them directly;
 -- customers and representatives read theirs through the procedures. The lock columns only through
 -- ap_SiparisKilitle / ap_SiparisKilitAc.
