@@ -2,6 +2,7 @@
 
 #include "basket/SepetCalismaSayfasi.h"
 #include "catalogue/AramaCalismaSayfasi.h"
+#include "finance/YaslandirmaCalismaSayfasi.h"
 #include "messages/MesajBolumu.h"
 #include "orders/SiparisCalismaSayfasi.h"
 #include "orders/SiparisOnayCalismaSayfasi.h"
@@ -13,6 +14,7 @@ std::vector<std::unique_ptr<ICalismaSayfasi>> CalismaSayfalari()
     s.push_back(std::make_unique<SepetCalismaSayfasi>());
     s.push_back(std::make_unique<SiparisCalismaSayfasi>());
     s.push_back(std::make_unique<SiparisOnayCalismaSayfasi>());
+    s.push_back(std::make_unique<YaslandirmaCalismaSayfasi>());
     s.push_back(std::make_unique<MesajBolumu>());
     return s;
 }

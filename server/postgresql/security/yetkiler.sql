@@ -103,7 +103,7 @@ BEGIN
     FOR f IN SELECT p.oid::regprocedure AS ad
                FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
               WHERE (n.nspname = 'public' AND p.proname LIKE 'ap\_%')
-                 OR (n.nspname = 'dbo' AND p.proname IN ('af_engchange', 'af_yaslandirmatoplami',
+                 OR (n.nspname = 'dbo' AND p.proname IN ('af_engchange', 'af_yaslandirmatoplami', 'af_yaslandirmasatirlari',
                                                           'af_erpkullanicidogru', 'af_erpseriyeninumara'))
                  OR (n.nspname = 'qiv_guvenlik' AND p.proname IN ('kapsam', 'tum_kapsam', 'giris_var',
                                                                    'personel', 'merkez', 'kendi_kodlari',
