@@ -2,6 +2,7 @@
 
 #include "basket/SepetCalismaSayfasi.h"
 #include "catalogue/AramaCalismaSayfasi.h"
+#include "finance/SanalPosCalismaSayfasi.h"
 #include "finance/YaslandirmaCalismaSayfasi.h"
 #include "messages/MesajBolumu.h"
 #include "orders/SiparisCalismaSayfasi.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<ICalismaSayfasi>> CalismaSayfalari()
     s.push_back(std::make_unique<SiparisCalismaSayfasi>());
     s.push_back(std::make_unique<SiparisOnayCalismaSayfasi>());
     s.push_back(std::make_unique<YaslandirmaCalismaSayfasi>());
+    s.push_back(std::make_unique<SanalPosCalismaSayfasi>());
     s.push_back(std::make_unique<MesajBolumu>());
     return s;
 }

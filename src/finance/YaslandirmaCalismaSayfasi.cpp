@@ -4,38 +4,19 @@
 #include "db/TDataListeModul.h"
 #include "finance/BankaHesaplariSayfasi.h"
 #include "finance/BolgeYaslandirmaSayfasi.h"
+#include "finance/GosterimSuzgeci.h"
 #include "finance/YaslandirmaRaporu.h"
 #include "finance/YaslandirmaSayfasi.h"
 #include "session/TOturum.h"
 #include "shared/CalismaAlani.h"
 
 #include <functional>
-#include <QEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Runs the work when one of the watched placeholders is shown (the tab chosen, or its area
-// brought to the front with the tab current).
-class GosterimSuzgeci : public QObject
-{
-public:
-    GosterimSuzgeci(QObject *parent, std::function<void(QObject *)> is) : QObject(parent), m_is(std::move(is))
-    {}
-
-    bool eventFilter(QObject *nesne, QEvent *olay) override
-    {
-        if (olay->type() == QEvent::Show)
-            m_is(nesne);
-        return QObject::eventFilter(nesne, olay);
-    }
-
-private:
-    std::function<void(QObject *)> m_is;
-};
 
 QWidget *yerlestir(QWidget *yer, QWidget *icerik)
 {
@@ -95,8 +76,9 @@ void YaslandirmaCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
                 m_banka->Yenile();
         });
     });
-    m_tabYaslandirma->installEventFilter(m_suzgec);
-    tabBanka->installEventFilter(m_suzgec);
+    auto *suzgec = static_cast<GosterimSuzgeci *>(m_suzgec.data());
+    suzgec->izle(m_tabYaslandirma);
+    suzgec->izle(tabBanka);
 }
 
 void YaslandirmaCalismaSayfasi::kaldir()

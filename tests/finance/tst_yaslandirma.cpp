@@ -15,6 +15,7 @@
 #include "finance/YaslandirmaCalismaSayfasi.h"
 #include "finance/YaslandirmaRaporu.h"
 #include "finance/YaslandirmaSayfasi.h"
+#include "FinansTestAlani.h"
 #include "session/GirisTesti.h"
 #include "session/OturumOrtami.h"
 #include "session/TOturum.h"
@@ -68,61 +69,6 @@ INSERT INTO tblcahar (cari_kod, tarih, vade_tarihi, belge_no, aciklama, borc, al
     ('TSTYAS3', current_date - 30, current_date - 20, 'YT3F1', 'Fatura', 500, 0),
     ('TSTYAS3', current_date - 10, NULL, 'YT3T1', 'Tahsilat', 0, 500);
 )SQL"_s;
-
-// The shell as the pages see it: the placeholders they fill, and which page was brought forward.
-class TestAlani : public CalismaAlani
-{
-public:
-    TestAlani()
-    {
-        m_pencere.setObjectName(u"frmListeMain"_s);
-        m_alan = new QStackedWidget(&m_pencere);
-        m_pencere.resize(1200, 700);
-        tabFinans = new QWidget(m_alan);
-        pgcFinans = new QTabWidget(tabFinans);
-        pgcFinans->setObjectName(u"pgcFinans"_s);
-        for (const QString &ad : {u"tabCariHareket"_s, u"tabYaslandirma"_s, u"tabBankaHesaplari"_s}) {
-            auto *s = new QWidget(pgcFinans);
-            s->setObjectName(ad);
-            pgcFinans->addTab(s, ad);
-        }
-        tabArama = new QWidget(m_alan);
-        pgcPlasiyer = new QTabWidget(m_alan);
-        pgcPlasiyer->setObjectName(u"pgcPlasiyer"_s);
-        m_alan->addWidget(tabArama);
-        m_alan->addWidget(tabFinans);
-        m_alan->addWidget(pgcPlasiyer);
-        m_alan->resize(1200, 700);
-    }
-    QWidget *pencere() const override { return const_cast<QWidget *>(&m_pencere); }
-    void sayfaAc(QWidget *sayfa) override
-    {
-        acilanlar.append(sayfa->objectName());
-        if (pgcFinans->isAncestorOf(sayfa)) {
-            m_alan->setCurrentWidget(tabFinans);
-            pgcFinans->setCurrentWidget(sayfa);
-        }
-    }
-    bool ondeMi(const QWidget *sayfa) const override
-    {
-        return m_alan->currentWidget() == tabFinans && pgcFinans->currentWidget() == sayfa;
-    }
-    void oneGetir() override {}
-    void programiBitir() override {}
-    void hataYakala(QObject *, std::exception_ptr hata) override { hatalar.append(hata); }
-    void karartmadan(const std::function<void()> &is) override { is(); }
-
-    QStringList acilanlar;
-    QList<std::exception_ptr> hatalar;
-    QWidget *tabArama = nullptr;
-    QWidget *tabFinans = nullptr;
-    QTabWidget *pgcFinans = nullptr;
-    QTabWidget *pgcPlasiyer = nullptr;
-
-private:
-    QWidget m_pencere;
-    QStackedWidget *m_alan = nullptr;
-};
 
 // The aging rows as "document|amount|days|running total|red", one per row.
 QStringList satirlar(const FinansTabloModeli &m)

@@ -23,3 +23,24 @@ SELECT v.banka, v.sube, v.hesap, v.iban, v.aciklama, v.sira
                ('Yapı Kredi', 'Bornova (0121)', '78945612', 'TR460006701000000078945612',
                 'Döviz (EUR) hesabı', 3)) AS v (banka, sube, hesap, iban, aciklama, sira)
  WHERE NOT EXISTS (SELECT 1 FROM tb_bankabilgileri b WHERE b.iban_no = v.iban);
+
+-- Card payments of two customers (the receipts page), a notice for the representatives and the
+-- second payment system switched off.
+INSERT INTO tb_posislem (cari_kod, islem_tarihi, banka_adi, taksit_sayisi, kart_uzerindeki_isim, kart_no,
+                         onay_kodu, ip_adres, tutar, komisyonlu_tutar)
+SELECT v.cari, LOCALTIMESTAMP(0) - make_interval(days => v.gun), v.banka, v.taksit, v.isim, v.kart, v.onay,
+       '192.0.2.' || v.gun, v.tutar, v.komisyonlu
+  FROM (VALUES ('B0001', 12, 'Türkiye İş Bankası', 1, 'MEHMET YILDIZ', '454360******4321', 'ONY4821', 4250.00, 4250.00),
+               ('B0001', 3, 'Garanti BBVA', 3, 'MEHMET YILDIZ', '540061******9876', 'ONY5530', 6000.00, 6180.00),
+               ('B0007', 5, 'Yapı Kredi', 1, 'AYŞE ÖZTÜRK', '492094******1122', 'ONY6014', 1500.00, 1500.00))
+       AS v (cari, gun, banka, taksit, isim, kart, onay, tutar, komisyonlu)
+ WHERE EXISTS (SELECT 1 FROM tb_carisabit c WHERE c.cari_kod = v.cari)
+   AND NOT EXISTS (SELECT 1 FROM tb_posislem p WHERE p.onay_kodu = v.onay);
+
+INSERT INTO tb_plasiyerbildirim (baslik, aciklama)
+SELECT 'Yıl sonu kampanyası', 'Fren grubunda 31 Aralık''a kadar %5 ek iskonto uygulanacaktır.'
+ WHERE NOT EXISTS (SELECT 1 FROM tb_plasiyerbildirim);
+
+INSERT INTO tb_snlps_digerodemesistemleri (sistem_adi, url, isaktif)
+SELECT 'VERDANLUK', 'http://127.0.0.1:8478/', 0
+ WHERE NOT EXISTS (SELECT 1 FROM tb_snlps_digerodemesistemleri);

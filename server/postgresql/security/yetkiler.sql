@@ -124,6 +124,12 @@ SELECT pg_temp.politika(t, 'SELECT', '(SELECT qiv_guvenlik.giris_var())')
   FROM unnest(ARRAY['tb_ayarlar', 'tb_stoksabit', 'tb_subeler', 'tb_doviz', 'tb_katalog_ayar', 'tb_plskayit',
                     'tb_depo', 'tb_marka', 'tb_stokbakiye', 'tblevrak', 'tb_tamamlayici_urun',
                     'tb_tamamlayici_urundetay']::regclass[]) AS t;
+-- The second payment system's address, read after the login.
+SELECT pg_temp.ver('SELECT', 'tb_snlps_digerodemesistemleri');
+SELECT pg_temp.politika('tb_snlps_digerodemesistemleri', 'SELECT', '(SELECT qiv_guvenlik.giris_var())');
+-- Card payments, return requests and the notices only through their procedures.
+SELECT pg_temp.politika(t, 'SELECT', 'false')
+  FROM unnest(ARRAY['tb_posislem', 'tb_posmesaj_gorulen', 'tb_iadeistek', 'tb_plasiyerbildirim', 'tb_bankabilgileri']::regclass[]) AS t;
 -- The rest of the catalogue is read through the procedures only.
 SELECT pg_temp.politika(t, 'SELECT', 'false')
   FROM unnest(ARRAY['tb_altkategori', 'tb_altkategori2', 'tb_anakategori', 'tb_aracmarka', 'tb_aracmodel',
