@@ -4,6 +4,7 @@
 #include "catalogue/AramaCalismaSayfasi.h"
 #include "finance/SanalPosCalismaSayfasi.h"
 #include "finance/YaslandirmaCalismaSayfasi.h"
+#include "finance/ZiyaretCalismaSayfasi.h"
 #include "messages/MesajBolumu.h"
 #include "orders/SiparisCalismaSayfasi.h"
 #include "orders/SiparisOnayCalismaSayfasi.h"
@@ -17,6 +18,7 @@ std::vector<std::unique_ptr<ICalismaSayfasi>> CalismaSayfalari()
     s.push_back(std::make_unique<SiparisOnayCalismaSayfasi>());
     s.push_back(std::make_unique<YaslandirmaCalismaSayfasi>());
     s.push_back(std::make_unique<SanalPosCalismaSayfasi>());
+    s.push_back(std::make_unique<ZiyaretCalismaSayfasi>());
     s.push_back(std::make_unique<MesajBolumu>());
     return s;
 }

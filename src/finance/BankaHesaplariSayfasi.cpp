@@ -32,10 +32,10 @@ BankaHesaplariSayfasi::BankaHesaplariSayfasi(Baglanti &baglanti, QWidget *parent
     grdBankaHesaplari->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdBankaHesaplari->setSelectionMode(QAbstractItemView::SingleSelection);
     grdBankaHesaplari->verticalHeader()->hide();
-    // The columns share the width in the proportions of their design widths.
-    for (int k = 0; k < m_model->columnCount(); ++k) {
-        grdBankaHesaplari->horizontalHeader()->setSectionResizeMode(k, QHeaderView::Stretch);
-    }
+    // The design's widths; the last column takes what the window leaves.
+    for (int k = 0; k < m_model->columnCount(); ++k)
+        grdBankaHesaplari->setColumnWidth(k, m_model->kolonlar()[k].genislik);
+    grdBankaHesaplari->horizontalHeader()->setStretchLastSection(true);
     duzen->addWidget(grdBankaHesaplari);
 
     mnBanka = new QMenu(this);

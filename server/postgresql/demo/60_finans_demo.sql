@@ -44,3 +44,18 @@ SELECT 'Yıl sonu kampanyası', 'Fren grubunda 31 Aralık''a kadar %5 ek iskonto
 INSERT INTO tb_snlps_digerodemesistemleri (sistem_adi, url, isaktif)
 SELECT 'VERDANLUK', 'http://127.0.0.1:8478/', 0
  WHERE NOT EXISTS (SELECT 1 FROM tb_snlps_digerodemesistemleri);
+
+-- Two visits of P01 with their collections, one of them yesterday.
+INSERT INTO tb_ziyaret (cari_kod, tarih, giristarih, cikistarih, notlar)
+SELECT v.cari, current_date - v.gun, (current_date - v.gun) + time '10:15', (current_date - v.gun) + time '11:05', v.notlar
+  FROM (VALUES ('B0001', 1, 'Yeni kampanya anlatıldı.'), ('B0003', 0, 'Çek teslim alındı.')) AS v (cari, gun, notlar)
+ WHERE EXISTS (SELECT 1 FROM tb_carisabit c WHERE c.cari_kod = v.cari)
+ON CONFLICT DO NOTHING;
+INSERT INTO tb_tahsilatlistesi (tl_carikod, tl_tarih, tl_tahsilatsekli, tl_vade, tl_miktar, tl_not, tl_kaydeden, tl_istek)
+SELECT v.cari, current_date - v.gun, v.sekil, current_date - v.gun + v.vade, v.miktar, v.notu, 'P01', v.istek
+  FROM (VALUES ('B0001', 1, 'Nakit', 0, 2500.00, '', '6a1f3c52-0c11-4e0e-9d8e-000000000001'),
+               ('B0001', 1, 'Çek', 45, 7500.00, 'Vadeli çek', '6a1f3c52-0c11-4e0e-9d8e-000000000002'),
+               ('B0003', 0, 'Havale', 0, 3200.00, '', '6a1f3c52-0c11-4e0e-9d8e-000000000003'))
+       AS v (cari, gun, sekil, vade, miktar, notu, istek)
+ WHERE EXISTS (SELECT 1 FROM tb_carisabit c WHERE c.cari_kod = v.cari)
+ON CONFLICT DO NOTHING;

@@ -237,6 +237,23 @@ SELECT pg_temp.ver('UPDATE', 'tb_reklamdetay', 'gosterim_zamani');
 SELECT pg_temp.politika('tb_reklamdetay', k, pg_temp.kendisi('musteri_id'))
   FROM unnest(ARRAY['SELECT', 'INSERT', 'UPDATE']) AS k;
 
+-- Visits and collections: the representatives' and head office's, for the customers they reach;
+-- a collection under the recorder's own code.
+SELECT pg_temp.ver('SELECT', 'tb_ziyaret');
+SELECT pg_temp.ver('INSERT', 'tb_ziyaret', 'cari_kod, tarih, giristarih, cikistarih, notlar');
+SELECT pg_temp.ver('UPDATE', 'tb_ziyaret', 'cikistarih, notlar');
+SELECT pg_temp.politika('tb_ziyaret', k, pg_temp.carisi('cari_kod') || ' AND (SELECT qiv_guvenlik.personel())')
+  FROM unnest(ARRAY['SELECT', 'INSERT', 'UPDATE']) AS k;
+SELECT pg_temp.ver('SELECT', 'tb_tahsilatlistesi');
+SELECT pg_temp.ver('INSERT', 'tb_tahsilatlistesi',
+                   'tl_carikod, tl_tarih, tl_tahsilatsekli, tl_vade, tl_miktar, tl_not, tl_kaydeden, tl_istek');
+SELECT pg_temp.ver('DELETE', 'tb_tahsilatlistesi');
+SELECT pg_temp.politika('tb_tahsilatlistesi', k, pg_temp.carisi('tl_carikod') || ' AND (SELECT qiv_guvenlik.personel())')
+  FROM unnest(ARRAY['SELECT', 'DELETE']) AS k;
+SELECT pg_temp.politika('tb_tahsilatlistesi', 'INSERT',
+                        pg_temp.carisi('tl_carikod') || ' AND (SELECT qiv_guvenlik.personel())'
+                        || ' AND tl_kaydeden = ANY ((SELECT qiv_guvenlik.gonderen_kodlari())::text[])');
+
 -- Requests and suggestions: written, never read back, for a customer the user reaches and under
 -- his own sender code.
 SELECT pg_temp.ver('INSERT', 'tb_isteksikayet', 'cari_kod, kayitid, message');
