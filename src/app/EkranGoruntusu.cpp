@@ -11,6 +11,15 @@
 #include "config/QivHata.h"
 #include "config/TProperties.h"
 #include "db/TDataListeModul.h"
+#include "finance/BankaHesaplariSayfasi.h"
+#include "finance/BolgeYaslandirmaSayfasi.h"
+#include "finance/PlasiyerBildirimSayfasi.h"
+#include "finance/PosMakbuzSayfasi.h"
+#include "finance/TahsilatAnaliziSayfasi.h"
+#include "finance/TahsilatListesiSayfasi.h"
+#include "finance/TfrmTahsilat.h"
+#include "finance/YaslandirmaRaporu.h"
+#include "finance/YaslandirmaSayfasi.h"
 #include "KonsolYanitlayici.h"
 #include "messages/TfrmBildirim.h"
 #include "messages/TfrmIstekSikayet.h"
@@ -22,9 +31,11 @@
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
+#include "session/TProgramUser.h"
 #include "shared/TBaseRehberForm.h"
 #include "TfrmListeMain.h"
 #include "ui/MesajYanitlayici.h"
+#include "ui/TfrmBaskiOnizleme.h"
 #include "ui/TfrmSorgu.h"
 #include "ui/TfrmUyari.h"
 #include "UygulamaNesneleri.h"
@@ -218,6 +229,65 @@ bool siparisPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, cons
     return tamam;
 }
 
+// The finance side of a session: for a customer the aging page and the printed aging report of
+// a customer with invoices due (B0007), the bank accounts, the card receipts and a printed
+// receipt; for a representative the region aging list, the visit window, the visit list, the
+// collection analysis and the notices.
+bool finansPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, const QDir &klasor, bool musteri)
+{
+    bool tamam = true;
+    TOturum &oturum = *ana->Oturum();
+    Baglanti &db = nesneler.dataModul()->dbSirket();
+    const auto ciz = [&](QWidget &w, const QString &ad, QSize boyut) {
+        w.resize(ekranaSigan(boyut.width(), boyut.height()));
+        tamam &= kaydet(&w, klasor, ad);
+        w.hide();
+    };
+    if (musteri) {
+        const QString cari = oturum.kullanici().CariKodu;
+        YaslandirmaSayfasi yas(db);
+        yas.YaslandirmaRaporu2(cari);
+        ciz(yas, u"yaslandirma-sayfasi"_s, {1300, 600});
+        if (const std::optional<BasiliBelge> belge =
+                YaslandirmaBelgesi(db, oturum.kullanici(), oturum.ayarlar(), cari)) {
+            TfrmBaskiOnizleme onizleme(*belge, ana);
+            ciz(onizleme, u"yaslandirma-raporu"_s, {1000, 800});
+        }
+        BankaHesaplariSayfasi banka(db);
+        banka.Yenile();
+        ciz(banka, u"banka-hesaplari"_s, {1250, 400});
+        PosMakbuzSayfasi makbuz(db, oturum.ayarlar().FirmaUnvan);
+        makbuz.Yenile(cari);
+        ciz(makbuz, u"pos-makbuzlari"_s, {1000, 400});
+        if (const std::optional<KartMakbuzu> m = makbuz.seciliMakbuz()) {
+            TfrmBaskiOnizleme onizleme(m->belge(oturum.ayarlar().FirmaUnvan), ana);
+            ciz(onizleme, u"kart-makbuzu"_s, {1000, 800});
+        }
+        return tamam;
+    }
+    if (oturum.kullanici().MerkezMi())
+        return tamam;
+    BolgeYaslandirmaSayfasi bolge(db, oturum.kullanici());
+    bolge.Yenile();
+    ciz(bolge, u"bolge-yaslandirma"_s, {1600, 600});
+    TfrmTahsilat tahsilat(db, oturum.kullanici().PlasiyerKodu, u"B0001"_s,
+                          u"Yıldız Oto Yedek Parça San. ve Tic. Ltd. Şti."_s,
+                          QDate::currentDate().addDays(-1), ana);
+    ciz(tahsilat, u"tahsilat-formu"_s, {900, 620});
+    TahsilatListesiSayfasi liste(db, oturum.kullanici(),
+                                 [](const QString &, const QString &, const QDate &) {});
+    liste.dtTahsilatBas->setDate(QDate::currentDate().addDays(-7));
+    liste.Getir();
+    ciz(liste, u"tahsilat-listesi"_s, {1000, 450});
+    TahsilatAnaliziSayfasi analiz(db, oturum.kullanici());
+    analiz.Getir();
+    ciz(analiz, u"tahsilat-analizi"_s, {600, 400});
+    PlasiyerBildirimSayfasi bildirim(db);
+    bildirim.Yenile();
+    ciz(bildirim, u"plasiyer-bildirim"_s, {1000, 300});
+    return tamam;
+}
+
 // The main window of one installation after a real login; with sifreDegisimi also the password
 // change window of that session.
 bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulum, const QString &girisMetni,
@@ -263,6 +333,7 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
                 sifre.hide();
             }
             tamam &= siparisPencereleriCiz(ana, nesneler, klasor, tur, sifreDegisimi);
+            tamam &= finansPencereleriCiz(ana, nesneler, klasor, sifreDegisimi);
             ana->programiBitir();
         }
     } catch (const QivHata &h) {

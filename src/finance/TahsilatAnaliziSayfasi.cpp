@@ -61,6 +61,7 @@ TahsilatAnaliziSayfasi::TahsilatAnaliziSayfasi(Baglanti &baglanti, const TProgra
     m_model = new QStandardItemModel(0, 2, this);
     m_model->setHorizontalHeaderLabels({u"Tahsilat ve İadenin Toplam satışa Oranı"_s, u"Yüzde"_s});
     m_model->setHeaderData(1, Qt::Horizontal, u",0.00;-,0.00"_s, BicimRolleri::Desen);
+    BicimRolleri::kolonAdlariniVer(m_model, u"grdTahsilatAnaliz"_s, {u"ISLEM"_s, u"MIKTAR"_s});
     grdTahsilatAnaliz = new QTableView(this);
     grdTahsilatAnaliz->setObjectName(u"grdTahsilatAnaliz"_s);
     grdTahsilatAnaliz->setModel(m_model);

@@ -2,6 +2,7 @@
 
 #include "ui/BasiliBelge.h"
 #include "ui/BicimDeseni.h"
+#include "ui/BicimRolleri.h"
 #include "ui/Mesajlar.h"
 
 #include <QComboBox>
@@ -102,6 +103,9 @@ TfrmTahsilat::TfrmTahsilat(Baglanti &baglanti, QString kaydeden, QString fCariKo
 
     m_model = new QStandardItemModel(0, 5, this);
     m_model->setHorizontalHeaderLabels({u"Tahsilat Şekli"_s, u"Vade"_s, u"Tutar"_s, u"Not"_s, u"Kaydeden"_s});
+    BicimRolleri::kolonAdlariniVer(
+        m_model, u"grdTahsilat"_s,
+        {u"TL_TAHSILATSEKLI"_s, u"TL_VADE"_s, u"TL_MIKTAR"_s, u"TL_NOT"_s, u"TL_KAYDEDEN"_s});
     grdTahsilat = new QTableView(this);
     grdTahsilat->setObjectName(u"grdTahsilat"_s);
     grdTahsilat->setModel(m_model);
