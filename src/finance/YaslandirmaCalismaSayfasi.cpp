@@ -114,8 +114,9 @@ bool YaslandirmaCalismaSayfasi::uygula(BaslangicAdimi adim)
 {
     if (adim == BaslangicAdimi::OzelYaslandirma) {
         m_baslangicGecti = true;
+        // A failure of the report goes to the error handler; the start-up goes on.
         if (m_oturum->ayarlar().OzelYaslandirma)
-            ozelYaslandirmaAc();
+            m_alan->hataYakalayarak(m_yaslandirma, [this] { ozelYaslandirmaAc(); });
     }
     return true;
 }

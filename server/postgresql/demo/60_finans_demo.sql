@@ -59,3 +59,9 @@ SELECT v.cari, current_date - v.gun, v.sekil, current_date - v.gun + v.vade, v.m
        AS v (cari, gun, sekil, vade, miktar, notu, istek)
  WHERE EXISTS (SELECT 1 FROM tb_carisabit c WHERE c.cari_kod = v.cari)
 ON CONFLICT DO NOTHING;
+
+-- The demo's payment and return pages are scripts/odeme-sayfasi on loopback (the addresses the
+-- demo settings came with are placeholders).
+UPDATE tb_ayarlar SET sanalpos_web_adresyeni = 'http://127.0.0.1:8478/'
+ WHERE sanalpos_web_adresyeni = 'https://odeme.example.com/';
+UPDATE tb_ayarlar SET iadeurl = 'http://127.0.0.1:8478/iade' WHERE iadeurl = 'https://iade.example.com/';
