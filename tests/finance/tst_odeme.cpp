@@ -291,6 +291,33 @@ private Q_SLOTS:
         QVERIFY(alan.hatalar.isEmpty());
     }
 
+    // "Sanal Pos 2" is shown only where the second payment system is active; its page gets the
+    // session's codes encoded.
+    void ikinciOdemeSistemi_data()
+    {
+        QTest::addColumn<int>("aktif");
+        QTest::newRow("yok") << 0;
+        QTest::newRow("var") << 1;
+    }
+    void ikinciOdemeSistemi()
+    {
+        QFETCH(int, aktif);
+        m_ortam->deger(
+            u"UPDATE tb_snlps_digerodemesistemleri SET isaktif = %1, url = 'https://pos2.example.com/' "
+            u"RETURNING 1"_s.arg(aktif));
+        auto p = giris(u"QPSQL"_s, u"P01"_s, u"pls1"_s);
+        TestAlani alan;
+        SanalPosCalismaSayfasi sayfa;
+        sayfa.olustur(alan, p->oturum);
+        sayfa.uygula(BaslangicAdimi::SunucuAyarlari);
+        QWidget *tabPos2 = alan.pgcSanalPos->findChild<QWidget *>(u"tabPos2"_s);
+        QCOMPARE(alan.pgcSanalPos->isTabVisible(alan.pgcSanalPos->indexOf(tabPos2)), aktif == 1);
+        if (aktif == 1)
+            QCOMPARE(
+                sayfa.tabPos2Show().toString(QUrl::FullyEncoded),
+                u"https://pos2.example.com/sanalpos3?Tutar=0&SabitTutar=false&KullId=P01&CariKod=B0001&SiparisNo=0"_s);
+    }
+
     // A return request in another's name is refused.
     void iadeSahibiDenetlenir()
     {

@@ -49,7 +49,9 @@ struct Kurulmus
 
 // Three customers of P01: TSTYAS1 owes the open part of two invoices (the oldest one was paid),
 // the first of them overdue; TSTYAS2's first row is not yet due but a later one is; TSTYAS3 paid
-// everything. Overdue means due more than vade_gecmisgun (10) days ago.
+// everything. Overdue means due more than vade_gecmisgun (10) days ago. The days count from the
+// client's today (:BUGUN), the day the client's session has (the superuser's session may be in
+// another zone, a day ahead or behind around midnight).
 const QString kHareketler = uR"SQL(
 UPDATE tb_ayarlar SET vade_gecmisgun = 10;
 INSERT INTO tb_carisabit (cari_kod, cari_isim, adres1, il, ilce, tel1, kosul_kodu, plasiyer_kodu, sifre1, kull6s)
@@ -60,14 +62,14 @@ SELECT v.kod, v.isim, 'Sanayi Sitesi 1', 'Bursa', 'Nilüfer', '0224 000 00 00', 
 ON CONFLICT (cari_kod) DO NOTHING;
 DELETE FROM tblcahar WHERE cari_kod LIKE 'TSTYAS%';
 INSERT INTO tblcahar (cari_kod, tarih, vade_tarihi, belge_no, aciklama, borc, alacak) VALUES
-    ('TSTYAS1', current_date - 100, current_date - 70, 'YT1F1', 'Fatura 1', 1000, 0),
-    ('TSTYAS1', current_date - 60, current_date - 30, 'YT1F2', 'Fatura 2', 2000, 0),
-    ('TSTYAS1', current_date - 50, NULL, 'YT1T1', 'Tahsilat', 0, 1800),
-    ('TSTYAS1', current_date - 20, current_date + 10, 'YT1F3', 'Fatura 3', 1500, 0),
-    ('TSTYAS2', current_date - 40, current_date + 20, 'YT2F1', 'Uzun vadeli', 700, 0),
-    ('TSTYAS2', current_date - 30, current_date - 25, 'YT2F2', 'Kısa vadeli', 300.5, 0),
-    ('TSTYAS3', current_date - 30, current_date - 20, 'YT3F1', 'Fatura', 500, 0),
-    ('TSTYAS3', current_date - 10, NULL, 'YT3T1', 'Tahsilat', 0, 500);
+    ('TSTYAS1', DATE ':BUGUN' - 100, DATE ':BUGUN' - 70, 'YT1F1', 'Fatura 1', 1000, 0),
+    ('TSTYAS1', DATE ':BUGUN' - 60, DATE ':BUGUN' - 30, 'YT1F2', 'Fatura 2', 2000, 0),
+    ('TSTYAS1', DATE ':BUGUN' - 50, NULL, 'YT1T1', 'Tahsilat', 0, 1800),
+    ('TSTYAS1', DATE ':BUGUN' - 20, DATE ':BUGUN' + 10, 'YT1F3', 'Fatura 3', 1500, 0),
+    ('TSTYAS2', DATE ':BUGUN' - 40, DATE ':BUGUN' + 20, 'YT2F1', 'Uzun vadeli', 700, 0),
+    ('TSTYAS2', DATE ':BUGUN' - 30, DATE ':BUGUN' - 25, 'YT2F2', 'Kısa vadeli', 300.5, 0),
+    ('TSTYAS3', DATE ':BUGUN' - 30, DATE ':BUGUN' - 20, 'YT3F1', 'Fatura', 500, 0),
+    ('TSTYAS3', DATE ':BUGUN' - 10, NULL, 'YT3T1', 'Tahsilat', 0, 500);
 )SQL"_s;
 
 // The aging rows as "document|amount|days|running total|red", one per row.
@@ -112,7 +114,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_ortam = std::make_unique<OturumOrtami>();
-        m_ortam->db().execAdmin(kHareketler);
+        m_ortam->db().execAdmin(
+            QString(kHareketler).replace(u":BUGUN"_s, QDate::currentDate().toString(Qt::ISODate)));
     }
     void cleanup()
     {

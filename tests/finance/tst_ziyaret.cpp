@@ -49,7 +49,7 @@ INSERT INTO tb_carisabit (cari_kod, cari_isim, il, ilce, plasiyer_kodu)
 VALUES ('TSTZIY1', 'Ziyaret Oto', 'Sakarya', 'Adapazarı', 'P01'), ('TSTZIY2', 'Geçmiş Ziyaret Oto', 'Düzce', 'Merkez', 'P01')
 ON CONFLICT (cari_kod) DO NOTHING;
 INSERT INTO tb_ziyaret (cari_kod, tarih, giristarih, cikistarih, notlar)
-VALUES ('TSTZIY2', current_date - 40, current_date - 40 + time '09:00', current_date - 40 + time '09:30', 'eski')
+VALUES ('TSTZIY2', DATE ':BUGUN' - 40, DATE ':BUGUN' - 40 + time '09:00', DATE ':BUGUN' - 40 + time '09:30', 'eski')
 ON CONFLICT DO NOTHING;
 )SQL"_s;
 
@@ -87,7 +87,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_ortam = std::make_unique<OturumOrtami>();
-        m_ortam->db().execAdmin(kCariler);
+        // The client's today: the superuser's session may be in another zone.
+        m_ortam->db().execAdmin(
+            QString(kCariler).replace(u":BUGUN"_s, QDate::currentDate().toString(Qt::ISODate)));
     }
     void cleanup()
     {
@@ -174,9 +176,9 @@ private Q_SLOTS:
         f.edtTahsilatNot->setText(u"Çek no 123"_s);
         QVERIFY(f.btnTahsilatKaydetClick());
         QVERIFY(f.ziyaretVar());
-        QCOMPARE(
-            sayi(u"SELECT count(*) FROM tb_ziyaret WHERE cari_kod = 'TSTZIY1' AND tarih = current_date"_s),
-            1);
+        QCOMPARE(sayi(u"SELECT count(*) FROM tb_ziyaret WHERE cari_kod = 'TSTZIY1' AND tarih = '%1'"_s.arg(
+                     bugun.toString(Qt::ISODate))),
+                 1);
         QCOMPARE(f.liste().size(), 1);
         QCOMPARE(f.liste()[0].kaydeden, u"P01"_s);
         QCOMPARE(f.lblOrtalamaVade->text(),
