@@ -162,9 +162,10 @@ void SanalPosCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
                        static_cast<QObject *>(m_bildirimler)})
         m_suzgec->izle(o);
 
-    // "Sanal Pos" opens the area on its receipts.
+    // "Sanal Pos" opens the area on its receipts: chosen when the button goes down, before the
+    // area is shown, so that the payment page left in front does not ask for a request.
     if (auto *btn = alan.pencere()->findChild<QToolButton *>(u"btnSanalPos"_s))
-        QObject::connect(btn, &QToolButton::clicked, m_makbuzlar,
+        QObject::connect(btn, &QToolButton::pressed, m_makbuzlar,
                          [this] { m_pgcSanalPos->setCurrentWidget(m_tabPosMakbuz); });
 
     m_ses = new SiparisOnaySesi(m_makbuzlar);

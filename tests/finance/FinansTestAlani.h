@@ -35,6 +35,9 @@ public:
         t->setObjectName(u"TimerPos"_s);
         auto *b = new QToolButton(&m_pencere);
         b->setObjectName(u"btnSanalPos"_s);
+        // As the shell's tool button: its area with the page that is current there.
+        QObject::connect(b, &QToolButton::clicked, &m_pencere,
+                         [this] { m_alan->setCurrentWidget(pgcSanalPos); });
     }
     QWidget *pencere() const override { return const_cast<QWidget *>(&m_pencere); }
     void sayfaAc(QWidget *sayfa) override

@@ -124,6 +124,8 @@ class tst_Odeme : public QObject
         return s;
     }
 
+    int sayi(const QString &sql) const { return m_ortam->deger(sql).toInt(); }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -316,6 +318,29 @@ private Q_SLOTS:
             QCOMPARE(
                 sayfa.tabPos2Show().toString(QUrl::FullyEncoded),
                 u"https://pos2.example.com/sanalpos3?Tutar=0&SabitTutar=false&KullId=P01&CariKod=B0001&SiparisNo=0"_s);
+    }
+
+    // "Sanal Pos" opens the area on the receipts, even when the payment page was left in front:
+    // no request is made by the way.
+    void sanalPosDugmesiMakbuzlaraAcar()
+    {
+        auto p = giris(u"QPSQL"_s, u"B0001"_s, u"bayi1"_s);
+        p->ayarlar.PosExternal = true;
+        p->ayarlar.SanalPosUrl = u"http://127.0.0.1:9/"_s;
+        TestAlani alan;
+        SanalPosCalismaSayfasi sayfa;
+        sayfa.olustur(alan, p->oturum);
+        alan.pencere()->show();
+        const auto istekler = [&] { return sayi(u"SELECT count(*) FROM tb_odemeistek"_s); };
+        const int once = istekler();
+        alan.sayfaAc(alan.pgcSanalPos->findChild<QWidget *>(u"tabPos"_s));
+        QCOMPARE(istekler(), once + 1);
+        alan.sayfaAc(alan.tabArama);
+        alan.pencere()->findChild<QToolButton *>(u"btnSanalPos"_s)->click();
+        QCOMPARE(alan.pgcSanalPos->currentWidget()->objectName(), u"tabPosMakbuz"_s);
+        QCOMPARE(istekler(), once + 1);
+        QVERIFY(sayfa.makbuzlar()->model()->rowCount() >= 1);
+        QVERIFY(alan.hatalar.isEmpty());
     }
 
     // A return request in another's name is refused.
