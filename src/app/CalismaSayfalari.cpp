@@ -4,6 +4,9 @@
 #include "basket/TakipListesiCalismaSayfasi.h"
 #include "catalogue/AramaCalismaSayfasi.h"
 #include "finance/FinansCalismaSayfasi.h"
+#include "finance/SanalPosCalismaSayfasi.h"
+#include "finance/YaslandirmaCalismaSayfasi.h"
+#include "finance/ZiyaretCalismaSayfasi.h"
 #include "messages/MesajBolumu.h"
 #include "orders/SiparisBakiyeCalismaSayfasi.h"
 #include "orders/SiparisCalismaSayfasi.h"
@@ -21,6 +24,9 @@ std::vector<std::unique_ptr<ICalismaSayfasi>> CalismaSayfalari()
     s.push_back(std::make_unique<FinansCalismaSayfasi>());
     // After the order page: its list is a tab of the order page's tabs.
     s.push_back(std::make_unique<TakipListesiCalismaSayfasi>());
+    s.push_back(std::make_unique<YaslandirmaCalismaSayfasi>());
+    s.push_back(std::make_unique<SanalPosCalismaSayfasi>());
+    s.push_back(std::make_unique<ZiyaretCalismaSayfasi>());
     s.push_back(std::make_unique<MesajBolumu>());
     return s;
 }

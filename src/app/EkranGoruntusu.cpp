@@ -25,12 +25,21 @@
 #include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "EkranDeyimleri.h"
+#include "finance/BankaHesaplariSayfasi.h"
 #include "finance/BekleyenIrsaliyeSayfasi.h"
+#include "finance/BolgeYaslandirmaSayfasi.h"
 #include "finance/CariHareketSayfasi.h"
 #include "finance/CariHesap.h"
 #include "finance/EvrakListesiSayfasi.h"
 #include "finance/FinansCalismaSayfasi.h"
+#include "finance/PlasiyerBildirimSayfasi.h"
+#include "finance/PosMakbuzSayfasi.h"
+#include "finance/TahsilatAnaliziSayfasi.h"
+#include "finance/TahsilatListesiSayfasi.h"
 #include "finance/TfrmNetsisSifre.h"
+#include "finance/TfrmTahsilat.h"
+#include "finance/YaslandirmaRaporu.h"
+#include "finance/YaslandirmaSayfasi.h"
 #include "KonsolYanitlayici.h"
 #include "messages/TfrmBildirim.h"
 #include "messages/TfrmIstekSikayet.h"
@@ -51,12 +60,14 @@
 #include "session/TfrmGirisEkrani.h"
 #include "session/TfrmUserPasswordChange.h"
 #include "session/TOturum.h"
+#include "session/TProgramUser.h"
 #include "shared/SonucIzgarasi.h"
 #include "shared/SonucModeli.h"
 #include "shared/TBaseRehberForm.h"
 #include "TfrmListeMain.h"
 #include "ui/BasiliBelge.h"
 #include "ui/MesajYanitlayici.h"
+#include "ui/TfrmBaskiOnizleme.h"
 #include "ui/TfrmSorgu.h"
 #include "ui/TfrmUyari.h"
 #include "UygulamaNesneleri.h"
@@ -512,6 +523,66 @@ bool takipPencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, const 
     return tamam;
 }
 
+// The finance side of a session: for a customer the aging page and the printed aging report of
+// a customer with invoices due (B0007), the bank accounts, the card receipts and a printed
+// receipt; for a representative the region aging list, the visit window, the visit list, the
+// collection analysis and the notices.
+bool yaslandirmaOdemePencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, const QDir &klasor,
+                                    bool musteri)
+{
+    bool tamam = true;
+    TOturum &oturum = *ana->Oturum();
+    Baglanti &db = nesneler.dataModul()->dbSirket();
+    const auto ciz = [&](QWidget &w, const QString &ad, QSize boyut) {
+        w.resize(ekranaSigan(boyut.width(), boyut.height()));
+        tamam &= kaydet(&w, klasor, ad);
+        w.hide();
+    };
+    if (musteri) {
+        const QString cari = oturum.kullanici().CariKodu;
+        YaslandirmaSayfasi yas(db);
+        yas.YaslandirmaRaporu2(cari);
+        ciz(yas, u"yaslandirma-sayfasi"_s, {1300, 600});
+        if (const std::optional<BasiliBelge> belge =
+                YaslandirmaBelgesi(db, oturum.kullanici(), oturum.ayarlar(), cari)) {
+            TfrmBaskiOnizleme onizleme(*belge, ana);
+            ciz(onizleme, u"yaslandirma-raporu"_s, {1000, 800});
+        }
+        BankaHesaplariSayfasi banka(db);
+        banka.Yenile();
+        ciz(banka, u"banka-hesaplari"_s, {1250, 400});
+        PosMakbuzSayfasi makbuz(db, oturum.ayarlar().FirmaUnvan);
+        makbuz.Yenile(cari);
+        ciz(makbuz, u"pos-makbuzlari"_s, {1000, 400});
+        if (const std::optional<KartMakbuzu> m = makbuz.seciliMakbuz()) {
+            TfrmBaskiOnizleme onizleme(m->belge(oturum.ayarlar().FirmaUnvan), ana);
+            ciz(onizleme, u"kart-makbuzu"_s, {1000, 800});
+        }
+        return tamam;
+    }
+    if (oturum.kullanici().MerkezMi())
+        return tamam;
+    BolgeYaslandirmaSayfasi bolge(db, oturum.kullanici());
+    bolge.Yenile();
+    ciz(bolge, u"bolge-yaslandirma"_s, {1600, 600});
+    TfrmTahsilat tahsilat(db, oturum.kullanici().PlasiyerKodu, u"B0001"_s,
+                          u"Yıldız Oto Yedek Parça San. ve Tic. Ltd. Şti."_s,
+                          QDate::currentDate().addDays(-1), ana);
+    ciz(tahsilat, u"tahsilat-formu"_s, {900, 620});
+    TahsilatListesiSayfasi liste(db, oturum.kullanici(),
+                                 [](const QString &, const QString &, const QDate &) {});
+    liste.dtTahsilatBas->setDate(QDate::currentDate().addDays(-7));
+    liste.Getir();
+    ciz(liste, u"tahsilat-listesi"_s, {1000, 450});
+    TahsilatAnaliziSayfasi analiz(db, oturum.kullanici());
+    analiz.Getir();
+    ciz(analiz, u"tahsilat-analizi"_s, {600, 400});
+    PlasiyerBildirimSayfasi bildirim(db);
+    bildirim.Yenile();
+    ciz(bildirim, u"plasiyer-bildirim"_s, {1000, 300});
+    return tamam;
+}
+
 // The main window of one installation after a real login; with sifreDegisimi also the password
 // change window of that session.
 // The search page's product details: the information panel (F12) and the OEM numbers of the demo
@@ -592,6 +663,7 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
                     stokHareketPencereleriCiz(ana, nesneler.dataModul()->dbSirket(), klasor, sifreDegisimi);
             tamam &= bakiyePencereleriCiz(ana, klasor, sifreDegisimi);
             tamam &= finansPencereleriCiz(ana, nesneler, klasor, tur, sifreDegisimi);
+            tamam &= yaslandirmaOdemePencereleriCiz(ana, nesneler, klasor, sifreDegisimi);
             if (tur != u"merkez"_s)
                 tamam &= takipPencereleriCiz(ana, nesneler, klasor, tur, sifreDegisimi);
             ana->programiBitir();

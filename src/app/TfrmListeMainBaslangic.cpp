@@ -197,7 +197,8 @@ void TfrmListeMain::OzelYaslandirmaAc()
         return;
     if (QWidget *sayfa = pgcFinans->findChild<QWidget *>(u"tabYaslandirma"_s))
         pgcFinans->setTabVisible(pgcFinans->indexOf(sayfa), true);
-    // The report that decides whether to open it comes with the aging page.
+    // The aging page opens itself when the customer has invoices due.
+    sayfalaraUygula(BaslangicAdimi::OzelYaslandirma);
 }
 
 // 20. The liveness keep-alive, unless the installation has no liveness service.

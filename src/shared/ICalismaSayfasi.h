@@ -18,6 +18,7 @@ enum class BaslangicAdimi
     FirmaOzelAyarlar,  // 15: the company variant's screen adjustments
     VadeUyarilari,     // 16: overdue debt and cheques due today
     YetkiVeKilit,      // 18: the terminal's rights are applied; the lock messages
+    OzelYaslandirma,   // 19: the special aging page, shown where the company build has it
     OnaySesi,          // 21: head office's alert sound
     SiparisBakiyeleri, // 23: the open order balances, brought forward when the server asks for it
     StokHareketMenusu, // 24: the stock-movement menu item

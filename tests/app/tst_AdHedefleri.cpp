@@ -39,16 +39,10 @@ struct Bekleyen
 };
 constexpr Bekleyen kBekleyenler[] = {
     // Online payments.
-    {AdTuru::Denetim, u"WebBrowserPos", u"", u"online payments"},
-    {AdTuru::Denetim, u"btnPos", u"", u"online payments"},
-    {AdTuru::Denetim, u"imgPOS", u"", u"online payments"},
     {AdTuru::Denetim, u"dtsPlsSanalPOSBas", u"", u"online payments"},
     {AdTuru::Denetim, u"dtsPlsSanalPOSBit", u"", u"online payments"},
     // Finance: the aging.
     {AdTuru::Denetim, u"btnYaslandirma", u"", u"debt aging"},
-    // Visits and collections.
-    {AdTuru::Denetim, u"dtTahsilatBas", u"", u"visits and collections"},
-    {AdTuru::Denetim, u"dtTahsilatBit", u"", u"visits and collections"},
     // The order-balance views of the order page.
     {AdTuru::Denetim, u"dtSipBas", u"", u"order balances"},
     {AdTuru::Denetim, u"dtSipBit", u"", u"order balances"},

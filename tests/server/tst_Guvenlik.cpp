@@ -374,6 +374,41 @@ private Q_SLOTS:
               "SELECT * FROM ap_sepetkaydet('B0001','{STOK}',1,'E','P01',1,0,'P01','',-1,false)", red);
         satir("eksi ödeme", "B0001",
               "SELECT * FROM ap_odemeistekkaydet('B0001','H','',1,true,'','','','B0001',0,'','',-100)", red);
+        satir("sepetten sıfır ödeme", "B0001",
+              "SELECT * FROM ap_odemeistekkaydet('B0001','H','',1,true,'DIREK POS','','','B0001',0,'','',0)",
+              red);
+        // Aging, payments, returns and visits: only what the user reaches, as himself.
+        satir("başkasının yaşlandırması", "B0001", "SELECT * FROM ap_getyaslandirma('B0004')", red);
+        satir("plasiyerin olmayan carisi", "P01", "SELECT * FROM ap_getyaslandirmarnk('B0002')", red);
+        satir("bayinin bölge listesi", "B0001", "SELECT * FROM ap_bolgeyaslandirmalistesi(NULL)", red);
+        satir("başkasının makbuzları", "B0001", "SELECT * FROM ap_bankamakbuz('B0004')", red);
+        satir("kart işlemleri", "MERKEZ", "SELECT count(*) FROM tb_posislem", red);
+        satir("bayinin ödeme bildirimi", "B0001", "SELECT * FROM ap_posmessage()", red);
+        satir("plasiyerin ödeme bildirimi", "P01", "SELECT * FROM ap_posmessage()", red);
+        satir("başka terminalden iade", "B0001",
+              "SELECT * FROM ap_iadeistekkaydet('B0001','BAYI','2','',false)", red);
+        satir("plasiyer adına iade", "B0001",
+              "SELECT * FROM ap_iadeistekkaydet('B0001','BAYI','P01','',true)", red);
+        satir("bayinin tahsilatı", "B0001",
+              "INSERT INTO tb_tahsilatlistesi (tl_carikod, tl_tarih, tl_tahsilatsekli, tl_vade, tl_miktar, "
+              "tl_kaydeden) VALUES ('B0001', current_date, 'Nakit', current_date, 10, 'B0001')",
+              red);
+        satir("başkası adına tahsilat", "P01",
+              "INSERT INTO tb_tahsilatlistesi (tl_carikod, tl_tarih, tl_tahsilatsekli, tl_vade, tl_miktar, "
+              "tl_kaydeden) VALUES ('B0001', current_date, 'Nakit', current_date, 10, 'P02')",
+              red);
+        satir("sıfır tahsilat", "P01",
+              "INSERT INTO tb_tahsilatlistesi (tl_carikod, tl_tarih, tl_tahsilatsekli, tl_vade, tl_miktar, "
+              "tl_kaydeden) VALUES ('B0001', current_date, 'Nakit', current_date, 0, 'P01')",
+              red);
+        satir("bayinin ziyaretleri", "B0001", "SELECT count(*) FROM tb_ziyaret", hic);
+        satir("kendi yaşlandırması", "B0001", "SELECT count(*) > 0 FROM ap_getyaslandirma('B0001')", olur);
+        satir("kendi iadesi", "B0001", "SELECT * FROM ap_iadeistekkaydet('B0001','BAYI','1','Yıldız',false)",
+              olur);
+        satir("plasiyerin tahsilatı", "P01",
+              "INSERT INTO tb_tahsilatlistesi (tl_carikod, tl_tarih, tl_tahsilatsekli, tl_vade, tl_miktar, "
+              "tl_kaydeden) VALUES ('B0001', current_date, 'Nakit', current_date, 10, 'P01')",
+              olur);
         // The same calls on the user's own data work.
         satir("kendi sepeti", "B0001", "SELECT * FROM ap_sepet('B0001','H','',1,true)", olur);
         satir("kendi satırı", "B0001",

@@ -103,7 +103,7 @@ BEGIN
     FOR f IN SELECT p.oid::regprocedure AS ad
                FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
               WHERE (n.nspname = 'public' AND p.proname LIKE 'ap\_%')
-                 OR (n.nspname = 'dbo' AND p.proname IN ('af_engchange', 'af_yaslandirmatoplami',
+                 OR (n.nspname = 'dbo' AND p.proname IN ('af_engchange', 'af_yaslandirmatoplami', 'af_yaslandirmasatirlari',
                                                           'af_erpkullanicidogru', 'af_erpseriyeninumara',
                                                           'af_ebelge'))
                  OR (n.nspname = 'qiv_guvenlik' AND p.proname IN ('kapsam', 'tum_kapsam', 'giris_var',
@@ -130,6 +130,12 @@ SELECT pg_temp.politika(t, 'SELECT', '(SELECT qiv_guvenlik.giris_var())')
 -- through ap_GetCariStokHareket and ap_GetStokHareket.
 SELECT pg_temp.ver('SELECT', 'tb_stoktablo');
 SELECT pg_temp.politika('tb_stoktablo', 'SELECT', '(SELECT qiv_guvenlik.giris_var())');
+-- The second payment system's address, read after the login.
+SELECT pg_temp.ver('SELECT', 'tb_snlps_digerodemesistemleri');
+SELECT pg_temp.politika('tb_snlps_digerodemesistemleri', 'SELECT', '(SELECT qiv_guvenlik.giris_var())');
+-- Card payments, return requests and the notices only through their procedures.
+SELECT pg_temp.politika(t, 'SELECT', 'false')
+  FROM unnest(ARRAY['tb_posislem', 'tb_posmesaj_gorulen', 'tb_iadeistek', 'tb_plasiyerbildirim', 'tb_bankabilgileri']::regclass[]) AS t;
 -- The rest of the catalogue is read through the procedures only.
 SELECT pg_temp.politika(t, 'SELECT', 'false')
   FROM unnest(ARRAY['tb_altkategori', 'tb_altkategori2', 'tb_anakategori', 'tb_aracmarka', 'tb_aracmodel',
@@ -252,6 +258,23 @@ SELECT pg_temp.ver('INSERT', 'tb_reklamdetay', 'reklam_id, terminal_no, musteri_
 SELECT pg_temp.ver('UPDATE', 'tb_reklamdetay', 'gosterim_zamani');
 SELECT pg_temp.politika('tb_reklamdetay', k, pg_temp.kendisi('musteri_id'))
   FROM unnest(ARRAY['SELECT', 'INSERT', 'UPDATE']) AS k;
+
+-- Visits and collections: the representatives' and head office's, for the customers they reach;
+-- a collection under the recorder's own code.
+SELECT pg_temp.ver('SELECT', 'tb_ziyaret');
+SELECT pg_temp.ver('INSERT', 'tb_ziyaret', 'cari_kod, tarih, giristarih, cikistarih, notlar');
+SELECT pg_temp.ver('UPDATE', 'tb_ziyaret', 'cikistarih, notlar');
+SELECT pg_temp.politika('tb_ziyaret', k, pg_temp.carisi('cari_kod') || ' AND (SELECT qiv_guvenlik.personel())')
+  FROM unnest(ARRAY['SELECT', 'INSERT', 'UPDATE']) AS k;
+SELECT pg_temp.ver('SELECT', 'tb_tahsilatlistesi');
+SELECT pg_temp.ver('INSERT', 'tb_tahsilatlistesi',
+                   'tl_carikod, tl_tarih, tl_tahsilatsekli, tl_vade, tl_miktar, tl_not, tl_kaydeden, tl_istek');
+SELECT pg_temp.ver('DELETE', 'tb_tahsilatlistesi');
+SELECT pg_temp.politika('tb_tahsilatlistesi', k, pg_temp.carisi('tl_carikod') || ' AND (SELECT qiv_guvenlik.personel())')
+  FROM unnest(ARRAY['SELECT', 'DELETE']) AS k;
+SELECT pg_temp.politika('tb_tahsilatlistesi', 'INSERT',
+                        pg_temp.carisi('tl_carikod') || ' AND (SELECT qiv_guvenlik.personel())'
+                        || ' AND tl_kaydeden = ANY ((SELECT qiv_guvenlik.gonderen_kodlari())::text[])');
 
 -- Requests and suggestions: written, never read back, for a customer the user reaches and under
 -- his own sender code.

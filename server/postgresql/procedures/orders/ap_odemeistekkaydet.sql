@@ -3,7 +3,8 @@
 -- the order is made later from the paid request, outside the client. nakliye comes as a number
 -- (0 no freight, anything else freight); depokodu as text, empty on the direct payment page.
 -- The caller must reach the customer and request as himself; the amount must be a finite number
--- above 0.
+-- above 0, except on the direct payment page ("DIREK POS", not for the basket), where the amount
+-- is entered on the payment page and the request carries 0.
 CREATE OR REPLACE FUNCTION ap_odemeistekkaydet(carikod text, plasiyermi text, plasiyerkodu text,
                                                terminalno integer, tumu boolean, siparisnot text,
                                                sevktipi text, sevkfirma text, gonderenid text,
@@ -24,7 +25,9 @@ BEGIN
         RAISE EXCEPTION 'Kayıt sahibi oturumla uyuşmuyor.' USING ERRCODE = '42501';
     END IF;
     IF ap_odemeistekkaydet.tutar IS NULL
-       OR NOT (ap_odemeistekkaydet.tutar > 0 AND ap_odemeistekkaydet.tutar < 1e12) THEN
+       OR NOT ((ap_odemeistekkaydet.tutar > 0
+                OR (ap_odemeistekkaydet.tutar = 0 AND siparisnot = 'DIREK POS' AND NOT coalesce(ap_odemeistekkaydet.tumu, false)))
+               AND ap_odemeistekkaydet.tutar < 1e12) THEN
         RAISE EXCEPTION 'Ödeme tutarı sıfırdan büyük olmalıdır: %', coalesce(ap_odemeistekkaydet.tutar::text, 'boş')
             USING ERRCODE = '22023';
     END IF;

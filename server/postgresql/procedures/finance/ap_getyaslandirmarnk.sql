@@ -1,0 +1,31 @@
+-- The special aging page of a customer: the rows of ap_GetYaslandirma with ortalama and
+-- kirmizimi (the row is overdue: shown red), and the outputs of the report plus the card's free
+-- fields (kull2s … kull8s, kull8n); odemevade as date and time. No rows without debt. The caller
+-- must reach the customer.
+CREATE OR REPLACE FUNCTION ap_getyaslandirmarnk(carikod text)
+RETURNS TABLE (tarih date, fisno varchar(15), aciklama varchar(100), vade date, tutar double precision,
+               adat double precision, gun integer, toplam double precision, ortalama double precision,
+               kirmizimi boolean, gecikmegun integer, odemevade timestamp, cariisim varchar(100),
+               cariadres varchar(100), caril varchar(30), cariilce varchar(30), caritel varchar(30),
+               carikosulkod varchar(12), kull2s varchar(50), kull3s varchar(50), kull4s varchar(50),
+               kull6s varchar(50), kull8s varchar(50), kull8n double precision)
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS
+$$
+#variable_conflict use_column
+BEGIN
+PERFORM qiv_guvenlik.cari_denetle(carikod);
+RETURN QUERY
+WITH s AS (SELECT * FROM qiv_guvenlik.yaslandirma_satirlari(carikod)),
+     o AS (SELECT round(sum(s.adat) / nullif(sum(s.tutar), 0))::integer AS gecikme FROM s)
+SELECT s.tarih, s.fisno, s.aciklama, s.vade, s.tutar, s.adat, s.gun, s.toplam, s.ortalama, s.kirmizimi,
+       o.gecikme,
+       (current_date - coalesce(o.gecikme, 0)
+           + greatest(coalesce((SELECT a.vade_gecmisgun FROM tb_ayarlar a LIMIT 1), 0), 0))::timestamp,
+       left(c.cari_isim, 100)::varchar(100), left(trim(c.adres1 || ' ' || c.adres2), 100)::varchar(100),
+       left(c.il, 30)::varchar(30), left(c.ilce, 30)::varchar(30), left(c.tel1, 30)::varchar(30),
+       c.kosul_kodu, c.kull2s, c.kull3s, c.kull4s, c.kull6s, c.kull8s, c.kull8n
+  FROM s CROSS JOIN o
+  LEFT JOIN tb_carisabit c ON c.cari_kod = carikod
+ ORDER BY s.tarih, s.toplam;
+END
+$$;
