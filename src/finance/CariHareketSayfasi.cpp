@@ -1,6 +1,7 @@
 #include "finance/CariHareketSayfasi.h"
 
 #include "config/TProperties.h"
+#include "finance/YaslandirmaRaporu.h"
 #include "orders/BelgeAdresleri.h"
 #include "orders/SiparisListeleriModeli.h"
 #include "orders/TFrmFaturaDetay.h"
@@ -98,7 +99,12 @@ CariHareketSayfasi::CariHareketSayfasi(Baglanti &baglanti, TProgramUser &kullani
     connect(btnCariHesapYazdir, &QPushButton::clicked, this, &CariHareketSayfasi::btnCariHesapYazdirClick);
     ust->addWidget(btnCariHesap);
     ust->addWidget(btnOncekiSene);
+    // Shown to a customer's terminal only with its aging right (the session applies it by name).
+    btnYaslandirma = new QPushButton(u"Yaşlandırma Hesapla"_s, this);
+    btnYaslandirma->setObjectName(u"btnYaslandirma"_s);
+    connect(btnYaslandirma, &QPushButton::clicked, this, &CariHareketSayfasi::btnYaslandirmaClick);
     ust->addWidget(btnCariHesapYazdir);
+    ust->addWidget(btnYaslandirma);
     ust->addStretch(1);
     duzen->addLayout(ust);
 
@@ -208,6 +214,11 @@ void CariHareketSayfasi::btnOncekiSeneClick()
 void CariHareketSayfasi::btnCariHesapYazdirClick()
 {
     CariHesap::CariHareketDokumuYazdir(m_baglanti, m_kullanici.CariKodu, m_ayarlar.FirmaUnvan, this);
+}
+
+void CariHareketSayfasi::btnYaslandirmaClick()
+{
+    YaslandirmaRaporu(m_baglanti, m_kullanici, m_ayarlar, m_kullanici.CariKodu, this);
 }
 
 QString CariHareketSayfasi::eBelgeAdresi(int satir) const

@@ -35,6 +35,8 @@ public:
     void btnOncekiSeneClick();
     // "Cari Hesap Yazdır": the printed statement of the current customer.
     void btnCariHesapYazdirClick();
+    // "Yaşlandırma Hesapla": the printed aging report of the current customer.
+    void btnYaslandirmaClick();
     // Empties the grid and sets the three boxes to 0.
     void CariHareketTemizle();
     // A double click on a cell (see the column table of the grid).
@@ -46,6 +48,7 @@ public:
     QPushButton *btnCariHesap = nullptr;
     QPushButton *btnOncekiSene = nullptr;
     QPushButton *btnCariHesapYazdir = nullptr;
+    QPushButton *btnYaslandirma = nullptr;
     QTableView *grdCarihareket = nullptr;
     QMenu *pmCariHareket = nullptr;
     QLineEdit *numBorcToplami = nullptr;

@@ -4,6 +4,7 @@
 #include "db/TDataListeModul.h"
 #include "finance/BankaHesaplariSayfasi.h"
 #include "finance/BolgeYaslandirmaSayfasi.h"
+#include "finance/CariHesap.h"
 #include "finance/GosterimSuzgeci.h"
 #include "finance/YaslandirmaRaporu.h"
 #include "finance/YaslandirmaSayfasi.h"
@@ -67,6 +68,10 @@ void YaslandirmaCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     m_bolge = new BolgeYaslandirmaSayfasi(db, oturum.kullanici(), pgcPlasiyer);
     pgcPlasiyer->addTab(m_bolge, u"Bölge Yaşlandırma Listesi"_s);
     m_bolge->setYaslandirmaGoster([this](const QString &cari) { YaslandirmaRaporu(cari); });
+    m_bolge->setCariHareketGoster([this](const QString &cari) {
+        CariHesap::CariHareketDokumuYazdir(m_oturum->modul().dbSirket(), cari, m_oturum->ayarlar().FirmaUnvan,
+                                           m_alan->pencere());
+    });
 
     m_suzgec = new GosterimSuzgeci(m_yaslandirma, [this, tabBanka](QObject *nesne) {
         m_alan->hataYakalayarak(nesne, [&] {

@@ -41,8 +41,6 @@ constexpr Bekleyen kBekleyenler[] = {
     // Online payments.
     {AdTuru::Denetim, u"dtsPlsSanalPOSBas", u"", u"online payments"},
     {AdTuru::Denetim, u"dtsPlsSanalPOSBit", u"", u"online payments"},
-    // Finance: the aging.
-    {AdTuru::Denetim, u"btnYaslandirma", u"", u"debt aging"},
     // The order-balance views of the order page.
     {AdTuru::Denetim, u"dtSipBas", u"", u"order balances"},
     {AdTuru::Denetim, u"dtSipBit", u"", u"order balances"},

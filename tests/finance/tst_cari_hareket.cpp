@@ -22,12 +22,14 @@
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
 #include "ui/BasiliBelge.h"
+#include "ui/TfrmBaskiOnizleme.h"
 
 #include <memory>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -441,6 +443,24 @@ private Q_SLOTS:
         Sorgu q(*m_b, u"EXEC ap_CekSenet :CARIKOD"_s);
         q.bagla(u"CARIKOD"_s, u"TFPOS"_s);
         QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, q.ac());
+    }
+
+    // "Yaşlandırma Hesapla" on the statement page previews the current customer's aging report
+    // (250 of debt: this year's invoice is its row); a customer without debt is told so.
+    void yaslandirmaDugmesi()
+    {
+        baglan(false, u"TFPOS"_s);
+        CariHareketSayfasi sayfa(*m_b, m_kullanici, m_ayarlar);
+        QString govde;
+        m_yanit->modalIsleyici = [&govde](QDialog *d) {
+            if (auto *o = qobject_cast<TfrmBaskiOnizleme *>(d))
+                govde = o->belge().govdeHtml();
+            return 0;
+        };
+        sayfa.btnYaslandirma->click();
+        QVERIFY2(govde.contains(u"TFF0001"_s), qPrintable(govde.left(400)));
+        QVERIFY(govde.contains(BasiliBelge::html(u"EKSTRE OTO & PARÇA"_s)));
+        m_yanit->modalIsleyici = nullptr;
     }
 };
 
