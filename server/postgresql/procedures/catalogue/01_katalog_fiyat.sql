@@ -31,16 +31,12 @@ RETURNS TABLE (
     sizin_fiat numeric,
     iskfiat numeric)
 ROWS 50
-LANGUAGE plpgsql STABLE
--- Compiling the plan to machine code costs far more than running it for one page of rows; and
--- the plan does not depend on which codes are asked for, so it is made once per session.
-SET jit = off
-SET plan_cache_mode = force_generic_plan AS
+-- One SQL statement with neither SET nor SECURITY DEFINER: the planner inlines it into the
+-- statement that calls it (katalog_satirlari, whose plan PL/pgSQL keeps for the session with JIT
+-- off), so the prices are joined with the rest of the row instead of being collected into a
+-- result set of their own first and read back.
+LANGUAGE sql STABLE AS
 $$
-#variable_conflict use_column
-BEGIN
--- PL/pgSQL keeps the statement's plan for the session; planning it costs more than running it.
-RETURN QUERY
 WITH musteri AS (
     SELECT coalesce(max(c.kosul_kodu), '') AS kosul,
            coalesce(max(CASE WHEN c.kl_carpan > 0 THEN c.kl_carpan END), 1)::numeric AS carpan,
@@ -87,8 +83,11 @@ SELECT s.stok_kodu,
                     WHEN r_g.kosul_kodu IS NOT NULL THEN ARRAY[r_g.isk4, r_g.isk5, r_g.isk6, r_g.isk7]
                     ELSE ARRAY[g.isk4, g.isk5, g.isk6, g.isk7] END AS satir) r
   LEFT JOIN kampanya km ON km.stok_kodu = s.stok_kodu
+ -- Each step below is fenced (OFFSET 0) so that it is computed once per row: pulled up into the
+ -- statement, every use of a value would repeat the whole chain before it (the net price five
+ -- times over, the rates' arrays at each of their uses).
  CROSS JOIN LATERAL (
-        SELECT round(s.satis_fiat1 * CASE WHEN s.doviz_tipi = 0 THEN 1 ELSE coalesce(dv.doviz_deger, 0)::numeric END, 2) AS liste) l
+        SELECT round(s.satis_fiat1 * CASE WHEN s.doviz_tipi = 0 THEN 1 ELSE coalesce(dv.doviz_deger, 0)::numeric END, 2) AS liste OFFSET 0) l
  CROSS JOIN LATERAL (
         SELECT CASE WHEN km.kampanya_tipi = 1 THEN 0 ELSE coalesce(g.isk1, 0) END AS o1,
                CASE WHEN km.kampanya_tipi = 1 THEN 0 ELSE coalesce(g.isk2, 0) END AS o2,
@@ -98,14 +97,13 @@ SELECT s.stok_kodu,
                CASE WHEN km.kampanya_tipi = 1 THEN 0 ELSE coalesce(r.satir[3], 0) END AS o6,
                CASE WHEN km.kampanya_tipi = 1 THEN 0
                     WHEN km.kampanya_tipi = 2 THEN km.kampanya_orani
-                    ELSE coalesce(r.satir[4], 0) END AS o7) o
+                    ELSE coalesce(r.satir[4], 0) END AS o7 OFFSET 0) o
  CROSS JOIN LATERAL (
         SELECT CASE WHEN km.kampanya_tipi = 1 THEN round(km.kampanya_fiat, 2)
                     -- Whole percentages multiplied out and divided once: exact, and cheap,
                     -- where seven divisions would grow the numbers' precision row after row.
                     ELSE round(l.liste * (100 - o.o1) * (100 - o.o2) * (100 - o.o3) * (100 - o.o4)
-                               * (100 - o.o5) * (100 - o.o6) * (100 - o.o7) / 100000000000000, 2) END AS net) n0
+                               * (100 - o.o5) * (100 - o.o6) * (100 - o.o7) / 100000000000000, 2) END AS net OFFSET 0) n0
  CROSS JOIN LATERAL (
-        SELECT n0.net, round(n0.net * (100 + s.kdv_orani) / 100, 2) AS kdvnet) n;
-END
+        SELECT n0.net, round(n0.net * (100 + s.kdv_orani) / 100, 2) AS kdvnet OFFSET 0) n
 $$;
