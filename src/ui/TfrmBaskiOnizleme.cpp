@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSize>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -81,7 +83,11 @@ TfrmBaskiOnizleme::TfrmBaskiOnizleme(BasiliBelge belge, QWidget *parent)
     connect(kucult, &QToolButton::clicked, m_onizleme, [this] { m_onizleme->zoomOut(); });
     connect(sigdir, &QToolButton::clicked, m_onizleme, [this] { m_onizleme->fitInView(); });
     connect(btnKapat, &QPushButton::clicked, this, &QDialog::accept);
-    resize(900, 1000);
+    // An A4 page's proportions, within the screen (a 1366 x 768 one included).
+    QSize boyut(900, 1000);
+    if (const QScreen *ekran = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        boyut = boyut.boundedTo(ekran->availableGeometry().size() * 9 / 10);
+    resize(boyut);
 }
 
 TfrmBaskiOnizleme::~TfrmBaskiOnizleme()
