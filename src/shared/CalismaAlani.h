@@ -68,6 +68,15 @@ Q_SIGNALS:
     // Head office's "Robot Kelime Kayıtları" (sales support, "İşlemler"): the catalogue opens its
     // keyword dictionary.
     void robotKayitlariIstendi();
+    // A product of a stock report (double click, Enter): the basket opens its add window for it
+    // (origin "liste"), as for the result grid's choice.
+    void stokSepeteEkleIstendi(const QString &stokKodu);
+    // The equivalents order window for an equivalents group (a stock report's "Muadil"): the
+    // catalogue's equivalents window answers, with the result grid's flags and captions.
+    void muadilSiparisIstendi(int muadilKod);
+    // The order-merging window for a customer's open order lines, its order-balance option off
+    // (sales support's "Sevke Hazır"); the orders answer, modally.
+    void irsaliyeIstendi(const QString &cariKod);
 
 private:
     const SonucIzgarasi *m_urunIzgarasi = nullptr;
