@@ -420,7 +420,8 @@ void SepetCalismaSayfasi::sepetAdediYaz()
 
 void SepetCalismaSayfasi::listedenEkle(const QString &stokKodu)
 {
-    if (!SiparisEkle(*m_oturum, *m_stokBilgi, stokKodu, u"liste"_s, m_alan->pencere(), m_alan->urunIzgarasi()))
+    if (!SiparisEkle(*m_oturum, *m_stokBilgi, stokKodu, u"liste"_s, m_alan->pencere(),
+                     m_alan->urunIzgarasi()))
         return;
     if (m_alan->ondeMi(m_tab))
         m_sepet->actSepetOpenExecute();

@@ -56,11 +56,13 @@ inline constexpr Deyim RobotAnahtar{qivCatalogue, "RobotAnahtar",
                                     uR"SQL(SELECT * FROM tb_robot WHERE inckeyno=:inckeyno)SQL"};
 
 // The stock report pages, each with its parameters in their order.
-inline constexpr Deyim BugunGiren{qivCatalogue, "BugunGiren", uR"SQL(EXEC ap_BUGUNGIREN :CARIKOD,:ILK,:SON)SQL"};
+inline constexpr Deyim BugunGiren{qivCatalogue, "BugunGiren",
+                                  uR"SQL(EXEC ap_BUGUNGIREN :CARIKOD,:ILK,:SON)SQL"};
 inline constexpr Deyim CokSatan{qivCatalogue, "CokSatan", uR"SQL(EXEC ap_CokSatan :CARIKOD)SQL"};
 inline constexpr Deyim HareketsizStok{qivCatalogue, "HareketsizStok",
                                       uR"SQL(EXEC ap_HareketsizStok :CARIKOD,:DAY)SQL"};
-inline constexpr Deyim FiyatiDegisen{qivCatalogue, "FiyatiDegisen", uR"SQL(EXEC ap_FiyatiDegisen :CARIKOD,:DAY)SQL"};
+inline constexpr Deyim FiyatiDegisen{qivCatalogue, "FiyatiDegisen",
+                                     uR"SQL(EXEC ap_FiyatiDegisen :CARIKOD,:DAY)SQL"};
 inline constexpr Deyim SevkeHazirStok{qivCatalogue, "SevkeHazirStok", uR"SQL(EXEC ap_SevkeHazirStok)SQL"};
 inline constexpr Deyim SevkEdilemeyenStok{qivCatalogue, "SevkEdilemeyenStok",
                                           uR"SQL(EXEC ap_SevkEdilemeyenStok)SQL"};

@@ -59,7 +59,8 @@ void KatalogListesiSayfasi::yukle()
     q.ac();
     qryKatalog->removeRows(0, qryKatalog->rowCount());
     for (; !q.sonMu(); q.sonraki())
-        qryKatalog->appendRow({new QStandardItem(q.metin(u"katalogisim"_s)), new QStandardItem(q.metin(u"katalogadres"_s))});
+        qryKatalog->appendRow(
+            {new QStandardItem(q.metin(u"katalogisim"_s)), new QStandardItem(q.metin(u"katalogadres"_s))});
     if (qryKatalog->rowCount() > 0)
         view_kataloglar->setCurrentIndex(qryKatalog->index(0, 0));
 }

@@ -118,9 +118,10 @@ QVariant StokRaporModeli::data(const QModelIndex &index, int role) const
             // A hint is a convenience: a failed look-up gives none rather than an error under
             // the mouse.
             try {
-                metin = m_oturum.kullanici ? SonucIpuclari::stokDurumu(kod, deger(index.row(), u"stok_kodu"_s).toString(),
-                                                                       m_oturum, IzgaraKodlari::arayinizVarsayilan())
-                                           : IzgaraKodlari::stokDurumuIpucu(kod);
+                metin = m_oturum.kullanici
+                            ? SonucIpuclari::stokDurumu(kod, deger(index.row(), u"stok_kodu"_s).toString(),
+                                                        m_oturum, IzgaraKodlari::arayinizVarsayilan())
+                            : IzgaraKodlari::stokDurumuIpucu(kod);
             } catch (const QivHata &) {
                 metin.clear();
             }
@@ -155,7 +156,8 @@ QVariant StokRaporModeli::headerData(int section, Qt::Orientation orientation, i
 
 bool StokRaporModeli::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_kolonlar.size() || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_kolonlar.size() ||
+        role != Qt::DisplayRole)
         return false;
     m_kolonlar[section].baslik = value.toString();
     Q_EMIT headerDataChanged(orientation, section, section);

@@ -91,7 +91,8 @@ StokRaporSayfasi::StokRaporSayfasi(const StokRaporTanimi &tanim, QWidget *parent
     m_izgara->setSortingEnabled(true);
     m_izgara->horizontalHeader()->setSectionsMovable(false);
     m_izgara->horizontalHeader()->setFixedHeight(35);
-    m_izgara->horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    m_izgara->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     m_izgara->horizontalHeader()->setSortIndicatorShown(false);
     // The row indicator of the design.
     m_izgara->verticalHeader()->setFixedWidth(20);

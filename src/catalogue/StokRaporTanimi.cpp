@@ -41,7 +41,8 @@ QList<SonucKolonu> urunBasi(const QString &g, const QString &ureticiAlani)
 // "Marka", "Araç" (shown as FAracMarka says, by the session) and the list price.
 QList<SonucKolonu> urunSonu(const QString &g)
 {
-    return {kolon(g + u"Marka"_s, u"Marka"_s, u"marka"_s, 90), kolon(g + u"AracMarka"_s, u"Araç"_s, u"arac_marka"_s, 110),
+    return {kolon(g + u"Marka"_s, u"Marka"_s, u"marka"_s, 90),
+            kolon(g + u"AracMarka"_s, u"Araç"_s, u"arac_marka"_s, 110),
             kolon(g + u"ListeFiyati"_s, u"Liste Fiyatı "_s, u"LISTE_FIAT"_s, 80, HucreTuru::Sayi, kFiyat)};
 }
 
@@ -95,7 +96,8 @@ QList<StokRaporTanimi> tanimlariKur()
         const QString g = u"grdBugunView"_s;
         t.kolonlar = urunBasi(g, u"uretici_kodu"_s);
         // The quantity received: for representatives only (the session shows it).
-        t.kolonlar << kolon(g + u"BugunMiktar"_s, u"Bakiye"_s, u"STHAR_GCMIK"_s, 60, HucreTuru::Sayi, kMiktar, false)
+        t.kolonlar << kolon(g + u"BugunMiktar"_s, u"Bakiye"_s, u"STHAR_GCMIK"_s, 60, HucreTuru::Sayi, kMiktar,
+                            false)
                    << kolon(g + u"Muadil"_s, u"Muadil"_s, u"muadil"_s, 50, HucreTuru::Muadil)
                    << kolon(g + u"StokDurum"_s, u"Stok Durum"_s, u"stok_durum"_s, 60, HucreTuru::StokDurumu)
                    << urunSonu(g);
@@ -140,7 +142,8 @@ QList<StokRaporTanimi> tanimlariKur()
         t.urunListesi = true;
         const QString g = u"grdHareketsizStok"_s;
         t.kolonlar = urunBasi(g, u"URETICI_KODU"_s);
-        t.kolonlar << kolon(g + u"StokBakiye"_s, u"Stok Bakiye"_s, u"stok_bakiye"_s, 70, HucreTuru::Sayi, kMiktar)
+        t.kolonlar << kolon(g + u"StokBakiye"_s, u"Stok Bakiye"_s, u"stok_bakiye"_s, 70, HucreTuru::Sayi,
+                            kMiktar)
                    << urunSonu(g);
         l << t;
     }
@@ -162,7 +165,8 @@ QList<StokRaporTanimi> tanimlariKur()
         t.kolonlar = urunBasi(g, u"URETICI_KODU"_s);
         t.kolonlar << kolon(g + u"StokDurum"_s, u"Stok Durum"_s, u"stok_durum"_s, 60, HucreTuru::StokDurumu);
         QList<SonucKolonu> son = urunSonu(g);
-        son.insert(2, kolon(g + u"OncekiFiyat"_s, u"Önceki Fiyat"_s, u"FIAT1"_s, 80, HucreTuru::Sayi, kFiyat));
+        son.insert(2,
+                   kolon(g + u"OncekiFiyat"_s, u"Önceki Fiyat"_s, u"FIAT1"_s, 80, HucreTuru::Sayi, kFiyat));
         t.kolonlar << son;
         l << t;
     }
@@ -181,7 +185,8 @@ QList<StokRaporTanimi> tanimlariKur()
         t.irsaliyeyeGit = true;
         const QString g = t.izgara;
         t.kolonlar = sevkBasi(g, u"Siparis No"_s);
-        t.kolonlar << sayi(g, u"Durumu"_s, u"durumu"_s, kMiktar, 55) << sayi(g, u"Bakiye"_s, u"BAKIYE"_s, kMiktar, 55)
+        t.kolonlar << sayi(g, u"Durumu"_s, u"durumu"_s, kMiktar, 55)
+                   << sayi(g, u"Bakiye"_s, u"BAKIYE"_s, kMiktar, 55)
                    << sayi(g, u"Sipariş Miktarı"_s, u"miktar"_s, kMiktar)
                    << sayi(g, u"Sevk Edilen"_s, u"TESLIMMIK"_s, kMiktar)
                    << sayi(g, u"Kalan Miktar"_s, u"KALANMIK"_s, kMiktar)

@@ -38,20 +38,20 @@ struct RaporToplami
 // the page class, the work-area page and the tests read the same table.
 struct StokRaporTanimi
 {
-    QString baslik;       // the tab's caption
-    QString ipucu;        // the tab's hint (empty: the caption)
-    QString sekme;        // the tab page's object name
+    QString baslik; // the tab's caption
+    QString ipucu;  // the tab's hint (empty: the caption)
+    QString sekme;  // the tab page's object name
     RaporYeri yer = RaporYeri::Stok;
-    QString dugme;        // "Getir" or "Yenile"
+    QString dugme; // "Getir" or "Yenile"
     QString dugmeBasligi;
     const Deyim *deyim = nullptr;
     RaporParametresi parametre = RaporParametresi::Yok;
-    QString gunKutusu;    // the day box of RaporParametresi::CariGun
+    QString gunKutusu; // the day box of RaporParametresi::CariGun
     QString gunBasligi;
     int gunVarsayilan = 0;
-    bool girisGerekli = false; // does nothing before a successful login (GirisBasarili)
-    QString izgara;            // the grid's object name
-    QString menu;              // the "Excel'e Aktar" item (empty: no menu)
+    bool girisGerekli = false;     // does nothing before a successful login (GirisBasarili)
+    QString izgara;                // the grid's object name
+    QString menu;                  // the "Excel'e Aktar" item (empty: no menu)
     bool menuPlasiyerlere = false; // the item is shown to representatives only (by the session)
     // A product list: double click and Enter add the row's product to the basket, the picture
     // column opens the pictures, the equivalents column the equivalents window.

@@ -25,8 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QTabWidget>
 #include <QTableView>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -87,8 +87,9 @@ void StokRaporlariCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     // orders) the pages have no place.
     auto *pgcSatisDestek = alan.pencere()->findChild<QTabWidget *>(u"pgcSatisDestek"_s);
     for (const StokRaporTanimi &t : StokRaporTanimi::hepsi()) {
-        QTabWidget *yer = t.yer == RaporYeri::Stok ? pgcStok.data()
-                          : t.yer == RaporYeri::Plasiyer ? pgcPlasiyer : pgcSatisDestek;
+        QTabWidget *yer = t.yer == RaporYeri::Stok       ? pgcStok.data()
+                          : t.yer == RaporYeri::Plasiyer ? pgcPlasiyer
+                                                         : pgcSatisDestek;
         if (yer)
             m_raporlar << raporKur(t, yer);
     }
@@ -105,7 +106,8 @@ StokRaporSayfasi *StokRaporlariCalismaSayfasi::raporKur(const StokRaporTanimi &t
 {
     auto *sayfa = new StokRaporSayfasi(tanim, sekmeler);
     TOturum &oturum = *m_oturum;
-    sayfa->setOturum(oturum.modul().dbSirket(), oturum.kullanici(), [&oturum] { return oturum.GirisBasarili; });
+    sayfa->setOturum(oturum.modul().dbSirket(), oturum.kullanici(),
+                     [&oturum] { return oturum.GirisBasarili; });
     const int sira = sekmeler->addTab(sayfa, tanim.baslik);
     sekmeler->setTabToolTip(sira, tanim.ipucu.isEmpty() ? tanim.baslik : tanim.ipucu);
     CalismaAlani *alan = m_alan;
@@ -199,8 +201,9 @@ void StokRaporlariCalismaSayfasi::oemFiyatSayfasiKur(QWidget *tab)
     auto *model = new QStandardItemModel(0, 6, m_oemAlani);
     model->setHorizontalHeaderLabels(
         {u"Araç"_s, u"Oem Kodu"_s, u"Ürün Adı"_s, u"Fiyatı"_s, u"Birim"_s, u"Güncelleme Tarihi"_s});
-    BicimRolleri::kolonAdlariniVer(model, u"grdOemFiyat"_s,
-                                   {u"oem"_s, u"oem_kodu"_s, u"oem_adi"_s, u"oem_fiat"_s, u"OEM_BIRIM"_s, u"OEM_TARIH"_s});
+    BicimRolleri::kolonAdlariniVer(
+        model, u"grdOemFiyat"_s,
+        {u"oem"_s, u"oem_kodu"_s, u"oem_adi"_s, u"oem_fiat"_s, u"OEM_BIRIM"_s, u"OEM_TARIH"_s});
     auto *grid = new QTableView(m_oemAlani);
     grid->setObjectName(u"grdOemFiyat"_s);
     grid->setModel(model);

@@ -21,11 +21,12 @@ TfrmTedarikci::TfrmTedarikci(Baglanti &baglanti, QWidget *parent)
     setWindowTitle(u"Tedarikçi Listesi"_s);
     resize(640, 460);
     // The navy window of the design, its cards white on it.
-    setStyleSheet(u"QDialog#frmTedarikci { background: #000080; }"
-                  u"QListWidget#cardMarka { background: #000080; border: none; }"
-                  u"QListWidget#cardMarka::item { background: white; color: #000080; border: 1px solid #9090c0;"
-                  u" margin: 3px; }"
-                  u"QListWidget#cardMarka::item:selected { background: palette(highlight); color: white; }"_s);
+    setStyleSheet(
+        u"QDialog#frmTedarikci { background: #000080; }"
+        u"QListWidget#cardMarka { background: #000080; border: none; }"
+        u"QListWidget#cardMarka::item { background: white; color: #000080; border: 1px solid #9090c0;"
+        u" margin: 3px; }"
+        u"QListWidget#cardMarka::item:selected { background: palette(highlight); color: white; }"_s);
     auto *duzen = new QVBoxLayout(this);
     cardMarka = new QListWidget(this);
     cardMarka->setObjectName(u"cardMarka"_s);

@@ -61,9 +61,10 @@ void SiparisOnayCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     // "Sevke Hazır" of the stock reports: the customer's open lines in the waybill window, its
     // order-balance option off, without the dimming as from "İşlemler".
     QWidget *pencere = alan.pencere();
-    QObject::connect(&alan, &CalismaAlani::irsaliyeIstendi, m_onay, [&alan, &oturum, pencere](const QString &cari) {
-        alan.karartmadan([&] { IrsaliyeAc(oturum, pencere, cari, false); });
-    });
+    QObject::connect(&alan, &CalismaAlani::irsaliyeIstendi, m_onay,
+                     [&alan, &oturum, pencere](const QString &cari) {
+                         alan.karartmadan([&] { IrsaliyeAc(oturum, pencere, cari, false); });
+                     });
     islemlerKur(alan, oturum);
 }
 

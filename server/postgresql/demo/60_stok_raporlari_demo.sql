@@ -19,22 +19,25 @@ SELECT s.stok_kodu, s.satis_fiat1, s.doviz_tipi, s.alis_fiat1, (row_number() OVE
 SELECT count(*) AS stok_sayisi FROM t_rapor_stok \gset
 SELECT depo_kodu AS ana_depo FROM tb_depo WHERE sira = 0 \gset
 
--- About one product in 150 (in a small demo catalogue one in eight) comes in on a day, on 60 days; each receipt 5 to 100 pieces.
+-- About one product in 150 (in a small demo catalogue one in eight) comes in on a day, on 60 days;
+-- each receipt 5 to 100 pieces. A quarter of the products never comes in (the stock without
+-- movement has some).
 INSERT INTO tb_stokgiris (stok_kodu, depo_kodu, giris_tarihi, miktar, fisno)
 SELECT s.stok_kodu, :ana_depo, current_date - gun + (pg_temp.h(s.no * 100 + gun, 71) % 600) * interval '1 minute',
        5 + pg_temp.h(s.no * 100 + gun, 72) % 96, 'G' || lpad((gun * 1000 + s.no % 1000)::text, 14, '0')
   FROM t_rapor_stok s
  CROSS JOIN generate_series(0, 59) AS gun
  WHERE pg_temp.h(s.no * 100 + gun, 70) % greatest(1, least(150, :stok_sayisi / 8)) = 0
+   AND pg_temp.h(s.no, 77) % 4 <> 0
    AND NOT EXISTS (SELECT 1 FROM tb_stokgiris)
  ORDER BY gun, s.no;
 
--- One product in 40 (in a small demo catalogue one in ten) had another price within the last 30 days (the current price stays as it is).
+-- One product in 40 (in a small demo catalogue one in ten, at most every second) had another price within the last 30 days (the current price stays as it is).
 INSERT INTO tb_stokfiyatgecmisi (stok_kodu, eski_fiat, yeni_fiat, doviz_tipi, degisim_tarihi)
 SELECT s.stok_kodu, round(s.satis_fiat1 * (80 + pg_temp.h(s.no, 74) % 30) / 100, 2), s.satis_fiat1, s.doviz_tipi,
        LOCALTIMESTAMP(0) - (pg_temp.h(s.no, 75) % 30) * interval '1 day' - (pg_temp.h(s.no, 76) % 600) * interval '1 minute'
   FROM t_rapor_stok s
- WHERE pg_temp.h(s.no, 73) % greatest(1, least(40, :stok_sayisi / 20)) = 0 AND s.satis_fiat1 > 0
+ WHERE pg_temp.h(s.no, 73) % greatest(2, least(40, :stok_sayisi / 20)) = 0 AND s.satis_fiat1 > 0
    AND NOT EXISTS (SELECT 1 FROM tb_stokfiyatgecmisi)
  ORDER BY s.no;
 
