@@ -93,10 +93,13 @@ void StokRaporlariCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
         if (yer)
             m_raporlar << raporKur(t, yer);
     }
-    // Showing the "Stok" tab reads today's arrivals with the dates as they are.
+    // Showing the "Stok" tab reads today's arrivals with the dates as they are. Before the login
+    // nobody can bring it forward (the login window is modal), and the server answers nothing
+    // then: the main window shown before it reads nothing.
     if (rapor(u"tabBugunGiren"_s))
-        tabStok->installEventFilter(new GosterimSuzgeci(m_baglam.get(), [this, &alan] {
-            if (StokRaporSayfasi *b = rapor(u"tabBugunGiren"_s))
+        tabStok->installEventFilter(new GosterimSuzgeci(m_baglam.get(), [this, &alan, tabStok] {
+            StokRaporSayfasi *b = rapor(u"tabBugunGiren"_s);
+            if (b && m_oturum->GirisBasarili && alan.ondeMi(tabStok))
                 alan.hataYakalayarak(b, [b] { b->getir(); });
         }));
     webSayfalariKur();
