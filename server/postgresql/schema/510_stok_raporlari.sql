@@ -44,14 +44,17 @@ CREATE TABLE IF NOT EXISTS tb_kataloglar (
 );
 
 -- The reports' look-ups on tables of others, each named after what it serves:
---   the products without movement walk the balances from the largest down and skip the few that
---   moved; the movements since a day are found by their dates;
+--   the products without movement walk the balances from the largest down and look each one up
+--   in the movements by product and date, stopping at the rows they need;
+--   the best sellers read the order lines of the last days from the date index alone;
 --   the critical stock of the main warehouses is a small part of all balances;
 --   the open customer-order lines are a small part of all order lines.
 CREATE INDEX IF NOT EXISTS ix_rapor_katalog_bakiye ON tb_katalog_satir (stok_bakiye DESC, stok_kodu)
     WHERE stok_bakiye > 0;
 CREATE INDEX IF NOT EXISTS ix_rapor_tblsipatra_tarih ON tblsipatra (sthar_tarih) INCLUDE (stok_kodu, sthar_gckod, sthar_gcmik);
-CREATE INDEX IF NOT EXISTS ix_rapor_tblsthar_tarih ON tblsthar (sthar_tarih) INCLUDE (stok_kodu);
+CREATE INDEX IF NOT EXISTS ix_rapor_tblsipatra_stok_tarih ON tblsipatra (stok_kodu, sthar_tarih);
+CREATE INDEX IF NOT EXISTS ix_rapor_tblsthar_stok_tarih ON tblsthar (stok_kodu, sthar_tarih);
+CREATE INDEX IF NOT EXISTS ix_rapor_stokgiris_stok_tarih ON tb_stokgiris (stok_kodu, giris_tarihi);
 CREATE INDEX IF NOT EXISTS ix_rapor_stokbakiye_kritik ON tb_stokbakiye (depo_kodu, stok_kodu)
     WHERE asgari_stok > 0 AND giris_mik - cikis_mik <= asgari_stok;
 CREATE INDEX IF NOT EXISTS ix_rapor_tblsipatra_acik ON tblsipatra (stok_kodu, sthar_tarih)

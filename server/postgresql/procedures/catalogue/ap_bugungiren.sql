@@ -1,5 +1,6 @@
 -- "Bugün Giren Ürünler": the products received between the two days (both whole days, at most
--- ten days apart), with the quantity received to staff (customers get null there: quantities are
+-- ten days apart), the latest receipts first and at most 2000 products, with the quantity
+-- received to staff (customers get null there: quantities are
 -- theirs to see only in the search, where the terminal's rights hide them), as the customer
 -- CARIKOD sees their prices and marks.
 CREATE OR REPLACE FUNCTION ap_bugungiren(carikod text, ilk timestamp, son timestamp)
@@ -19,15 +20,17 @@ BEGIN
     END IF;
     RETURN QUERY
     WITH g AS MATERIALIZED (
-        SELECT gi.stok_kodu::text AS kod, sum(gi.miktar) AS miktar
+        SELECT gi.stok_kodu::text AS kod, sum(gi.miktar) AS miktar, max(gi.giris_tarihi) AS son
           FROM tb_stokgiris gi
           JOIN tb_stoksabit s ON s.stok_kodu = gi.stok_kodu
          WHERE gi.giris_tarihi >= bas_gun AND gi.giris_tarihi < son_gun + 1 AND (pls OR s.aktif)
-         GROUP BY gi.stok_kodu)
+         GROUP BY gi.stok_kodu
+         ORDER BY max(gi.giris_tarihi) DESC, gi.stok_kodu
+         LIMIT 2000)
     SELECT r.img, r.stok_kodu, r.stok_adi, r.uretici_kodu, CASE WHEN pls THEN g.miktar END, r.muadil,
            r.muadil_kod, r.stok_durum, r.marka, r.arac_marka, r.liste_fiat
       FROM katalog_satirlari(ARRAY(SELECT g.kod FROM g), coalesce(carikod, ''), pls, false) r
       JOIN g ON g.kod = r.stok_kodu
-     ORDER BY r.stok_kodu;
+     ORDER BY g.son DESC, r.stok_kodu;
 END
 $$;

@@ -18,15 +18,15 @@ BEGIN
     END IF;
     bas := LOCALTIMESTAMP - ap_hareketsizstok.day * interval '1 day';
     RETURN QUERY
-    WITH hareket AS MATERIALIZED (
-        SELECT o.stok_kodu FROM tblsipatra o WHERE o.sthar_tarih >= bas
-        UNION SELECT h.stok_kodu FROM tblsthar h WHERE h.sthar_tarih >= bas
-        UNION SELECT g.stok_kodu FROM tb_stokgiris g WHERE g.giris_tarihi >= bas),
-    aday AS MATERIALIZED (
+    -- Walked from the largest balance down, each product looked up in the movements by its code
+    -- and the day: the walk stops at the rows it keeps, however many products moved.
+    WITH aday AS MATERIALIZED (
         SELECT ks.stok_kodu::text AS kod, ks.stok_bakiye
           FROM tb_katalog_satir ks
          WHERE ks.stok_bakiye > 0 AND (pls OR ks.aktif)
-           AND NOT EXISTS (SELECT 1 FROM hareket h WHERE h.stok_kodu = ks.stok_kodu)
+           AND NOT EXISTS (SELECT 1 FROM tblsipatra o WHERE o.stok_kodu = ks.stok_kodu AND o.sthar_tarih >= bas)
+           AND NOT EXISTS (SELECT 1 FROM tblsthar h WHERE h.stok_kodu = ks.stok_kodu AND h.sthar_tarih >= bas)
+           AND NOT EXISTS (SELECT 1 FROM tb_stokgiris g WHERE g.stok_kodu = ks.stok_kodu AND g.giris_tarihi >= bas)
          ORDER BY ks.stok_bakiye DESC, ks.stok_kodu
          LIMIT 2000)
     SELECT r.img, r.stok_kodu, r.stok_adi, r.uretici_kodu, r.stok_bakiye, r.marka, r.arac_marka, r.liste_fiat
