@@ -69,9 +69,9 @@ SELECT s.stok_kodu, round(s.satis_fiat1 * 0.9, 2), s.satis_fiat1, t.tarih
  CROSS JOIN LATERAL (SELECT floor(:n * random())::bigint + 0 * g AS sn, LOCALTIMESTAMP(0) - random() * interval '365 days' AS tarih) t
   JOIN b_stok s ON s.no = t.sn;
 
-ANALYZE tblsipatra;
-ANALYZE tblsthar;
-ANALYZE tb_stokgiris;
+VACUUM ANALYZE tblsipatra;
+VACUUM ANALYZE tblsthar;
+VACUUM ANALYZE tb_stokgiris;
 ANALYZE tb_stokfiyatgecmisi;
 ANALYZE tb_katalog_satir;
 ANALYZE tb_stokbakiye;

@@ -45,20 +45,21 @@ CREATE TABLE IF NOT EXISTS tb_kataloglar (
 
 -- The reports' look-ups on tables of others, each named after what it serves:
 --   the products without movement walk the balances from the largest down and look each one up
---   in the movements by product and date, stopping at the rows they need;
+--   in the movements by product (the order lines by the product index of the search, which an
+--   index by product and date would take from the search's own look-up), stopping at the rows
+--   they need;
 --   the best sellers read the order lines of the last days from the date index alone;
 --   the critical stock of the main warehouses is a small part of all balances;
---   the open customer-order lines are a small part of all order lines.
+--   the open customer-order lines are a small part of all order lines, read from the index alone.
 CREATE INDEX IF NOT EXISTS ix_rapor_katalog_bakiye ON tb_katalog_satir (stok_bakiye DESC, stok_kodu)
     WHERE stok_bakiye > 0;
 CREATE INDEX IF NOT EXISTS ix_rapor_tblsipatra_tarih ON tblsipatra (sthar_tarih) INCLUDE (stok_kodu, sthar_gckod, sthar_gcmik);
-CREATE INDEX IF NOT EXISTS ix_rapor_tblsipatra_stok_tarih ON tblsipatra (stok_kodu, sthar_tarih);
 CREATE INDEX IF NOT EXISTS ix_rapor_tblsthar_stok_tarih ON tblsthar (stok_kodu, sthar_tarih);
 CREATE INDEX IF NOT EXISTS ix_rapor_stokgiris_stok_tarih ON tb_stokgiris (stok_kodu, giris_tarihi);
 CREATE INDEX IF NOT EXISTS ix_rapor_stokbakiye_kritik ON tb_stokbakiye (depo_kodu, stok_kodu)
     WHERE asgari_stok > 0 AND giris_mik - cikis_mik <= asgari_stok;
-CREATE INDEX IF NOT EXISTS ix_rapor_tblsipatra_acik ON tblsipatra (stok_kodu, sthar_tarih)
-    WHERE sthar_htur = 'H' AND sthar_gcmik > firma_dovtut;
+CREATE INDEX IF NOT EXISTS ix_rapor_tblsipatra_acik ON tblsipatra (stok_kodu, depo_kodu, sthar_tarih, inckeyno)
+    INCLUDE (sthar_gckod, sthar_carikod, plasiyer_kodu, fisno, sthar_gcmik, firma_dovtut, sthar_nf) WHERE sthar_htur = 'H' AND sthar_gcmik > firma_dovtut;
 
 -- Every change of a list price leaves its previous price behind, in the changing statement.
 CREATE OR REPLACE FUNCTION stok_fiyat_gecmisi_yaz() RETURNS trigger
@@ -79,3 +80,15 @@ CREATE OR REPLACE TRIGGER stok_fiyat_gecmisi AFTER UPDATE ON tb_stoksabit
 
 -- The distributor's OEM price web page (the page tabOemWeb under the server setting WEBOEM).
 ALTER TABLE tb_ayarlar ADD COLUMN IF NOT EXISTS oem_fiyat_adres text;
+
+-- "En Çok Satan Ürünler" as last reckoned (ap_CokSatan reckons it again when it is older than an
+-- hour): the 500 products ordered most, by rank, and when.
+CREATE TABLE IF NOT EXISTS tb_coksatan (
+    sira integer PRIMARY KEY,
+    stok_kodu varchar(35) NOT NULL,
+    miktar double precision NOT NULL
+);
+CREATE TABLE IF NOT EXISTS tb_coksatan_zamani (
+    tek boolean PRIMARY KEY DEFAULT true CHECK (tek),
+    hesaplandi timestamp NOT NULL
+);

@@ -30,11 +30,12 @@ BEGIN
                                   ORDER BY a.sthar_tarih, a.inckeyno) - a.kalan AS onceki
           FROM acik a
           LEFT JOIN tb_stokbakiye b ON b.stok_kodu = a.stok_kodu AND b.depo_kodu = a.depo_kodu),
+    -- Every open purchase line (few beside all lines, read from the open lines' index), rather
+    -- than a look-up per customer line.
     bekleyen AS (
         SELECT p.stok_kodu, sum(p.sthar_gcmik - p.firma_dovtut) AS miktar
           FROM tblsipatra p
          WHERE p.sthar_htur = 'H' AND p.sthar_gcmik > p.firma_dovtut AND p.sthar_gckod = 'G'
-           AND p.stok_kodu IN (SELECT a.stok_kodu FROM acik a)
          GROUP BY p.stok_kodu)
     SELECT c.il, s.plasiyer_kodu, s.sthar_carikod, c.cari_isim, s.fisno, s.sthar_tarih, s.stok_kodu, st.stok_adi,
            st.uretici_kodu, st.marka, st.grup_kodu, st.kod_1, st.kod_2, st.kod_3,
