@@ -19,13 +19,21 @@ BEGIN
         RAISE EXCEPTION 'En Fazla 10 Gün aralık sorgulayabilirsiniz...' USING ERRCODE = '22023';
     END IF;
     RETURN QUERY
-    WITH g AS MATERIALIZED (
-        SELECT gi.stok_kodu::text AS kod, sum(gi.miktar) AS miktar, max(gi.giris_tarihi) AS son
+    -- The latest 4000 received before the inactive products are left out (for customers), so
+    -- that the products are looked up for those only.
+    WITH son AS (
+        SELECT gi.stok_kodu, sum(gi.miktar) AS miktar, max(gi.giris_tarihi) AS son
           FROM tb_stokgiris gi
-          JOIN tb_stoksabit s ON s.stok_kodu = gi.stok_kodu
-         WHERE gi.giris_tarihi >= bas_gun AND gi.giris_tarihi < son_gun + 1 AND (pls OR s.aktif)
+         WHERE gi.giris_tarihi >= bas_gun AND gi.giris_tarihi < son_gun + 1
          GROUP BY gi.stok_kodu
          ORDER BY max(gi.giris_tarihi) DESC, gi.stok_kodu
+         LIMIT 4000),
+    g AS MATERIALIZED (
+        SELECT sn.stok_kodu::text AS kod, sn.miktar, sn.son
+          FROM son sn
+          JOIN tb_stoksabit s ON s.stok_kodu = sn.stok_kodu
+         WHERE pls OR s.aktif
+         ORDER BY sn.son DESC, sn.stok_kodu
          LIMIT 2000)
     SELECT r.img, r.stok_kodu, r.stok_adi, r.uretici_kodu, CASE WHEN pls THEN g.miktar END, r.muadil,
            r.muadil_kod, r.stok_durum, r.marka, r.arac_marka, r.liste_fiat
