@@ -53,7 +53,7 @@ QList<SonucKolonu> sevkBasi(const QString &g, const QString &fisBasligi)
         return kolon(g + alan, baslik, alan, genislik);
     };
     QList<SonucKolonu> l{k(u"Bölge"_s, u"kod1"_s, 80),
-                         k(u"Plasiyer Kodu"_s, u"PLASIYER_KODU"_s, 70),
+                         k(u"Plasiyer Kodu"_s, u"PLASIYER_KODU"_s, 85),
                          k(u"Cari Kod"_s, u"CARI_KOD"_s, 80),
                          k(u"Cari İsim"_s, u"cari_isim"_s, 220),
                          k(fisBasligi, u"fisno"_s, 110),
@@ -62,7 +62,7 @@ QList<SonucKolonu> sevkBasi(const QString &g, const QString &fisBasligi)
                          k(u"Stok Adı"_s, u"stok_adi"_s, 220),
                          k(u"Üretici Kodu"_s, u"URETICI_KODU"_s, 90),
                          k(u"Marka"_s, u"MARKA"_s, 80),
-                         k(u"Grup Kodu"_s, u"GRUP_KODU"_s, 60),
+                         k(u"Grup Kodu"_s, u"GRUP_KODU"_s, 70),
                          k(u"Kod 1"_s, u"KOD_1"_s, 55),
                          k(u"Kod 2"_s, u"KOD_2"_s, 55),
                          k(u"Kod 3"_s, u"KOD_3"_s, 55)};
@@ -99,7 +99,7 @@ QList<StokRaporTanimi> tanimlariKur()
         t.kolonlar << kolon(g + u"BugunMiktar"_s, u"Bakiye"_s, u"STHAR_GCMIK"_s, 60, HucreTuru::Sayi, kMiktar,
                             false)
                    << kolon(g + u"Muadil"_s, u"Muadil"_s, u"muadil"_s, 50, HucreTuru::Muadil)
-                   << kolon(g + u"StokDurum"_s, u"Stok Durum"_s, u"stok_durum"_s, 60, HucreTuru::StokDurumu)
+                   << kolon(g + u"StokDurum"_s, u"Stok Durum"_s, u"stok_durum"_s, 70, HucreTuru::StokDurumu)
                    << urunSonu(g);
         l << t;
     }
@@ -120,7 +120,7 @@ QList<StokRaporTanimi> tanimlariKur()
         t.resimListesi = true;
         const QString g = u"grdEnCokSatan"_s;
         t.kolonlar = urunBasi(g, u"URETICI_KODU"_s);
-        t.kolonlar << kolon(g + u"StokDurum"_s, u"Stok Durum"_s, u"stok_durum"_s, 60, HucreTuru::StokDurumu)
+        t.kolonlar << kolon(g + u"StokDurum"_s, u"Stok Durum"_s, u"stok_durum"_s, 70, HucreTuru::StokDurumu)
                    << urunSonu(g);
         l << t;
     }
@@ -163,7 +163,7 @@ QList<StokRaporTanimi> tanimlariKur()
         t.urunListesi = true;
         const QString g = u"grdFiyatDegisen"_s;
         t.kolonlar = urunBasi(g, u"URETICI_KODU"_s);
-        t.kolonlar << kolon(g + u"StokDurum"_s, u"Stok Durum"_s, u"stok_durum"_s, 60, HucreTuru::StokDurumu);
+        t.kolonlar << kolon(g + u"StokDurum"_s, u"Stok Durum"_s, u"stok_durum"_s, 70, HucreTuru::StokDurumu);
         QList<SonucKolonu> son = urunSonu(g);
         son.insert(2,
                    kolon(g + u"OncekiFiyat"_s, u"Önceki Fiyat"_s, u"FIAT1"_s, 80, HucreTuru::Sayi, kFiyat));
