@@ -7,6 +7,7 @@
 #include "finance/SanalPosCalismaSayfasi.h"
 #include "finance/YaslandirmaCalismaSayfasi.h"
 #include "finance/ZiyaretCalismaSayfasi.h"
+#include "catalogue/StokRaporlariCalismaSayfasi.h"
 #include "messages/MesajBolumu.h"
 #include "orders/SiparisBakiyeCalismaSayfasi.h"
 #include "orders/SiparisCalismaSayfasi.h"
@@ -27,6 +28,8 @@ std::vector<std::unique_ptr<ICalismaSayfasi>> CalismaSayfalari()
     s.push_back(std::make_unique<YaslandirmaCalismaSayfasi>());
     s.push_back(std::make_unique<SanalPosCalismaSayfasi>());
     s.push_back(std::make_unique<ZiyaretCalismaSayfasi>());
+    // After the sales support, whose page control it adds its pages to.
+    s.push_back(std::make_unique<StokRaporlariCalismaSayfasi>());
     s.push_back(std::make_unique<MesajBolumu>());
     return s;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 // The pages of the program's work area, in their order: the search page first (the work area's
-// home page), then the basket, the orders, head office's approval monitor and the messages.
-// Pages added later (finance, stock reports, payments, analyses) join this list.
+// home page), then the basket, the orders, head office's approval monitor, the stock reports with
+// the web catalogues, and the messages. Pages added later (finance, payments, analyses) join this
+// list.
 std::vector<std::unique_ptr<ICalismaSayfasi>> CalismaSayfalari();

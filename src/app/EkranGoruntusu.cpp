@@ -10,6 +10,9 @@
 #include "catalogue/AramaCalismaSayfasi.h"
 #include "catalogue/AramaPaneli.h"
 #include "catalogue/AramaSayfasi.h"
+#include "catalogue/KatalogListesiSayfasi.h"
+#include "catalogue/StokRaporlariCalismaSayfasi.h"
+#include "catalogue/StokRaporSayfasi.h"
 #include "catalogue/TfrmMuadilSiparis.h"
 #include "catalogue/TfrmRobot.h"
 #include "catalogue/TfrmStokHareket.h"
@@ -17,6 +20,7 @@
 #include "catalogue/TfrmStokMuadil.h"
 #include "catalogue/TfrmTamamlayici.h"
 #include "catalogue/TfrmTamamlayiciUrun.h"
+#include "catalogue/TfrmTedarikci.h"
 #include "catalogue/TfrmTumStokHareket.h"
 #include "catalogue/UrunBilgiPaneli.h"
 #include "config/ProgramKlasoru.h"
@@ -82,6 +86,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -583,6 +588,50 @@ bool yaslandirmaOdemePencereleriCiz(TfrmListeMain *ana, UygulamaNesneleri &nesne
     return tamam;
 }
 
+// The stock reports of a session: the "Stok" area's two lists, the catalogue list and the
+// supplier list for every user; the representatives' two lists; head office's three lists of
+// sales support. (The web pages themselves are not drawn: without an embedded browser they go to
+// the system browser.)
+bool stokRaporlariCiz(TfrmListeMain *ana, UygulamaNesneleri &nesneler, const QDir &klasor, const QString &tur)
+{
+    bool tamam = true;
+    auto *raporlar = ana->calismaSayfasi<StokRaporlariCalismaSayfasi>();
+    const auto ciz = [&](const QString &sekme, const QString &ad) {
+        StokRaporSayfasi *r = raporlar->rapor(sekme);
+        if (!r)
+            return;
+        ana->sayfaAc(r);
+        olaylariIsle();
+        r->getir();
+        olaylariIsle();
+        tamam &= kaydet(ana, klasor, ad);
+    };
+    ciz(u"tabBugunGiren"_s, u"stok-bugun-giren-"_s + tur);
+    ciz(u"tabEnCokSatan"_s, u"stok-en-cok-satan-"_s + tur);
+    ana->sayfaAc(ana->findChild<QWidget *>(u"tabKatalog"_s));
+    raporlar->kataloglar()->yukle();
+    olaylariIsle();
+    tamam &= kaydet(ana, klasor, u"kataloglar-"_s + tur);
+    const TOturum &oturum = *ana->Oturum();
+    if (oturum.kullanici().PlasiyerOturumu() && !oturum.kullanici().MerkezMi()) {
+        ciz(u"tabHareketsizStok"_s, u"hareketsiz-stok"_s);
+        ciz(u"tabFiyatDegisen"_s, u"fiyati-degisen"_s);
+    }
+    if (oturum.kullanici().MerkezMi()) {
+        ciz(u"tabSevkHazir"_s, u"sevke-hazir"_s);
+        ciz(u"tabSevkEdilemeyen"_s, u"sevk-edilemeyen"_s);
+        ciz(u"tabKritikStok"_s, u"kritik-stok"_s);
+    }
+    if (!oturum.kullanici().PlasiyerOturumu()) {
+        TfrmTedarikci tedarikci(nesneler.dataModul()->dbSirket(), ana);
+        tedarikci.FormShow();
+        tedarikci.cardMarka->setCurrentRow(2);
+        tamam &= kaydet(&tedarikci, klasor, u"tedarikci-listesi"_s);
+        tedarikci.hide();
+    }
+    return tamam;
+}
+
 // The main window of one installation after a real login; with sifreDegisimi also the password
 // change window of that session.
 // The search page's product details: the information panel (F12) and the OEM numbers of the demo
@@ -663,6 +712,7 @@ bool anaPencereCiz(const QDir &klasor, const QString &tur, const QString &kurulu
                     stokHareketPencereleriCiz(ana, nesneler.dataModul()->dbSirket(), klasor, sifreDegisimi);
             tamam &= bakiyePencereleriCiz(ana, klasor, sifreDegisimi);
             tamam &= finansPencereleriCiz(ana, nesneler, klasor, tur, sifreDegisimi);
+            tamam &= stokRaporlariCiz(ana, nesneler, klasor, tur);
             tamam &= yaslandirmaOdemePencereleriCiz(ana, nesneler, klasor, sifreDegisimi);
             if (tur != u"merkez"_s)
                 tamam &= takipPencereleriCiz(ana, nesneler, klasor, tur, sifreDegisimi);

@@ -118,6 +118,9 @@ void SepetCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     });
     QObject::connect(&alan, &CalismaAlani::urunSecildi, m_sepet,
                      [this](const SonucIzgarasi &izgara, int satir) { urunSecildi(izgara, satir); });
+    // A stock report's product: the same add window, for the stock code alone.
+    QObject::connect(&alan, &CalismaAlani::stokSepeteEkleIstendi, m_sepet,
+                     [this](const QString &kod) { listedenEkle(kod); });
     QObject::connect(&alan.denetim<QToolButton>(u"btnCariRehber"_s), &QToolButton::clicked, m_sepet,
                      [this] { cariRehberAc(); });
     QObject::connect(&alan.denetim<QToolButton>(u"btnMusteriBilgi"_s), &QToolButton::clicked, m_sepet,
@@ -451,6 +454,17 @@ void SepetCalismaSayfasi::sepetAdediYaz()
         // Only a count beside the status bar: what it cannot read it does not show.
         m_sepetAdedi->hide();
     }
+}
+
+void SepetCalismaSayfasi::listedenEkle(const QString &stokKodu)
+{
+    if (!SiparisEkle(*m_oturum, *m_stokBilgi, stokKodu, u"liste"_s, m_alan->pencere(),
+                     m_alan->urunIzgarasi()))
+        return;
+    if (m_alan->ondeMi(m_tab))
+        m_sepet->actSepetOpenExecute();
+    else
+        sepetAdediYaz();
 }
 
 void SepetCalismaSayfasi::sepeteEkle(const QString &stokKodu)

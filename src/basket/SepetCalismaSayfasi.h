@@ -50,6 +50,8 @@ public:
 private:
     void cariRehberAc();
     void sepeteEkle(const QString &stokKodu);
+    // A product chosen in a list other than the result grid (the stock reports), origin "liste".
+    void listedenEkle(const QString &stokKodu);
     void urunSecildi(const SonucIzgarasi &izgara, int satir);
     void gonderimKur();
     // The status bar's count of the current customer's basket lines ("Sepet : 3 kalem"), hidden

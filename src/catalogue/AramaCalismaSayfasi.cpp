@@ -10,6 +10,7 @@
 #include "catalogue/TfrmTamamlayiciUrun.h"
 #include "catalogue/TfrmTumStokHareket.h"
 #include "config/TProperties.h"
+#include "catalogue/TfrmTedarikci.h"
 #include "db/TDataListeModul.h"
 #include "session/TAktiflikSaati.h"
 #include "session/TOturum.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +54,14 @@ void AramaCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
     // Head office's keyword dictionary, asked for from sales support.
     QObject::connect(&alan, &CalismaAlani::robotKayitlariIstendi, m_sayfa.get(),
                      [&alan, &oturum] { TfrmRobot::Ac(oturum.modul().dbSirket(), alan.pencere()); });
+    // "Tedarikçi": the supplier list puts its chosen brand into the box; when the box then holds a
+    // brand (chosen now or before), the search runs.
+    QObject::connect(panel, &AramaPaneli::tedarikciListesiIstendi, panel, [panel, &alan, &oturum] {
+        if (const std::optional<QString> marka = TfrmTedarikci::Ac(oturum.modul().dbSirket(), alan.pencere()))
+            panel->cmbMarka->setEditText(*marka);
+        if (!panel->cmbMarka->currentText().isEmpty())
+            panel->actBulExecute();
+    });
     SonucIzgarasi *izgara = m_sayfa->izgara();
     alan.setUrunIzgarasi(izgara);
     QObject::connect(izgara, &SonucIzgarasi::urunSecildi, &alan,

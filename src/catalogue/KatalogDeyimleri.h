@@ -111,5 +111,26 @@ inline constexpr Deyim TamamlayiciUyeKaydet{qivCatalogue, "TamamlayiciUyeKaydet"
                                             uR"SQL(EXEC ap_TamamlayiciUyeKaydet :INCKEYNO,:ID,:STOKKODU)SQL"};
 inline constexpr Deyim TamamlayiciSil{qivCatalogue, "TamamlayiciSil",
                                       uR"SQL(EXEC ap_TamamlayiciSil :ID,:INCKEYNO)SQL"};
+// The stock report pages, each with its parameters in their order.
+inline constexpr Deyim BugunGiren{qivCatalogue, "BugunGiren",
+                                  uR"SQL(EXEC ap_BUGUNGIREN :CARIKOD,:ILK,:SON)SQL"};
+inline constexpr Deyim CokSatan{qivCatalogue, "CokSatan", uR"SQL(EXEC ap_CokSatan :CARIKOD)SQL"};
+inline constexpr Deyim HareketsizStok{qivCatalogue, "HareketsizStok",
+                                      uR"SQL(EXEC ap_HareketsizStok :CARIKOD,:DAY)SQL"};
+inline constexpr Deyim FiyatiDegisen{qivCatalogue, "FiyatiDegisen",
+                                     uR"SQL(EXEC ap_FiyatiDegisen :CARIKOD,:DAY)SQL"};
+inline constexpr Deyim SevkeHazirStok{qivCatalogue, "SevkeHazirStok", uR"SQL(EXEC ap_SevkeHazirStok)SQL"};
+inline constexpr Deyim SevkEdilemeyenStok{qivCatalogue, "SevkEdilemeyenStok",
+                                          uR"SQL(EXEC ap_SevkEdilemeyenStok)SQL"};
+inline constexpr Deyim KritikStok{qivCatalogue, "KritikStok", uR"SQL(EXEC ap_KritikStok)SQL"};
+
+// The web catalogues of "Kataloglar", the OEM price page's address, and the supplier brands of
+// "Tedarikçi Listesi" (a brand that is empty or NULL is no card).
+inline constexpr Deyim KatalogListesi{qivCatalogue, "KatalogListesi", uR"SQL(EXEC ap_KatalogListesi)SQL"};
+inline constexpr Deyim OemFiyatAdresi{qivCatalogue, "OemFiyatAdresi",
+                                      uR"SQL(SELECT oem_fiyat_adres FROM tb_ayarlar)SQL"};
+inline constexpr Deyim TedarikciListesi{qivCatalogue, "TedarikciListesi", uR"SQL(
+SELECT MARKA FROM VW_LISTE WHERE COALESCE(MARKA,'')<>'' GROUP BY MARKA ORDER BY MARKA
+)SQL"};
 
 } // namespace KatalogDeyimleri

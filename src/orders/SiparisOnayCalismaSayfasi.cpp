@@ -58,6 +58,13 @@ void SiparisOnayCalismaSayfasi::olustur(CalismaAlani &alan, TOturum &oturum)
         m_alan->sayfaAc(m_onay);
         m_alan->oneGetir();
     });
+    // "Sevke Hazır" of the stock reports: the customer's open lines in the waybill window, its
+    // order-balance option off, without the dimming as from "İşlemler".
+    QWidget *pencere = alan.pencere();
+    QObject::connect(&alan, &CalismaAlani::irsaliyeIstendi, m_onay,
+                     [&alan, &oturum, pencere](const QString &cari) {
+                         alan.karartmadan([&] { IrsaliyeAc(oturum, pencere, cari, false); });
+                     });
     islemlerKur(alan, oturum);
 }
 

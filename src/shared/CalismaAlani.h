@@ -74,7 +74,8 @@ Q_SIGNALS:
     // Head office's "Robot Kelime Kayıtları" (sales support, "İşlemler"): the catalogue opens its
     // keyword dictionary.
     void robotKayitlariIstendi();
-    // The basket's "M" cell: the catalogue opens the equivalents window "Muadil" for the group.
+    // The basket's "M" cell and a stock report's "Muadil": the catalogue opens the equivalents
+    // window "Muadil" for the group, with the result grid's flags and captions.
     void muadilPenceresiIstendi(const QString &muadilKod);
     // The add button of "Muadil": the basket writes the quantity into the customer's line (and
     // re-reads); an error of the write reaches the caller.
@@ -83,6 +84,12 @@ Q_SIGNALS:
     // catalogue opens its group maintenance windows.
     void muadilTanimlamaIstendi();
     void tamamlayiciTanimlamaIstendi();
+    // A product of a stock report (double click, Enter): the basket opens its add window for it
+    // (origin "liste"), as for the result grid's choice.
+    void stokSepeteEkleIstendi(const QString &stokKodu);
+    // The order-merging window for a customer's open order lines, its order-balance option off
+    // (sales support's "Sevke Hazır"); the orders answer, modally.
+    void irsaliyeIstendi(const QString &cariKod);
 
 private:
     const SonucIzgarasi *m_urunIzgarasi = nullptr;

@@ -67,3 +67,14 @@ bool WebGorunum::gezin(const QString &adres)
     Q_EMIT adresDegisti(url);
     return true;
 }
+
+void WebGorunum::yenile()
+{
+    if (!m_adres.isValid())
+        return;
+#ifdef QIV_WEBENGINE
+    static_cast<QWebEngineView *>(m_ic)->reload();
+#else
+    sistemTarayicisindaAc(m_adres.toString(QUrl::FullyEncoded));
+#endif
+}

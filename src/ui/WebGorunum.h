@@ -23,6 +23,8 @@ public:
     // Navigates to the address; false (and nothing happens) unless it is an http/https URL.
     bool gezin(const QString &adres);
     QUrl adres() const { return m_adres; }
+    // Loads the page shown again (the one the user browsed to); nothing before a first address.
+    void yenile();
 
     // The widget that shows the page: the QWebEngineView in a WebEngine build, the link label
     // otherwise.

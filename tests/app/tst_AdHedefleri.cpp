@@ -44,18 +44,6 @@ constexpr Bekleyen kBekleyenler[] = {
     // The order-balance views of the order page.
     {AdTuru::Denetim, u"dtSipBas", u"", u"order balances"},
     {AdTuru::Denetim, u"dtSipBit", u"", u"order balances"},
-    // The stock report tabs.
-    {AdTuru::Sekme, u"tabStok", u"Bugün Giren Ürünler", u"stock reports"},
-    {AdTuru::Denetim, u"dtBaslangic", u"", u"stock reports"},
-    {AdTuru::Denetim, u"dtBitis", u"", u"stock reports"},
-    {AdTuru::Denetim, u"tabEnCokSatan", u"", u"stock reports"},
-    {AdTuru::Denetim, u"mmBugungiren", u"", u"stock reports"},
-    {AdTuru::Denetim, u"mmEnCokSatan", u"", u"stock reports"},
-    {AdTuru::Sutun, u"grdBugunViewAracMarka", u"", u"stock reports"},
-    {AdTuru::Sutun, u"grdBugunViewBugunMiktar", u"", u"stock reports"},
-    {AdTuru::Sutun, u"grdEnCokSatanAracMarka", u"", u"stock reports"},
-    {AdTuru::Sutun, u"grdFiyatDegisenAracMarka", u"", u"stock reports"},
-    {AdTuru::Sutun, u"grdHareketsizStokAracMarka", u"", u"stock reports"},
     // Sales analyses.
     {AdTuru::Denetim, u"tabMarkaSatis", u"", u"sales analyses"},
     {AdTuru::Denetim, u"mmMarkaSatis", u"", u"sales analyses"},

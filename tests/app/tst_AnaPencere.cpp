@@ -278,9 +278,13 @@ private Q_SLOTS:
         QFETCH(int, delta);
         QFETCH(int, adim);
         Pencere w;
-        auto *duzen = new QVBoxLayout(w->tabStok);
-        auto *kutu = new QLineEdit(w->tabStok);
-        auto *izgara = new QTableView(w->tabStok);
+        // A box and a grid of the test's own, beside what the page holds already.
+        QLayout *sayfa = w->tabStok->layout() ? w->tabStok->layout() : new QVBoxLayout(w->tabStok);
+        auto *alan = new QWidget(w->tabStok);
+        sayfa->addWidget(alan);
+        auto *duzen = new QVBoxLayout(alan);
+        auto *kutu = new QLineEdit(alan);
+        auto *izgara = new QTableView(alan);
         QStandardItemModel model(200, 3);
         izgara->setModel(&model);
         duzen->addWidget(kutu);

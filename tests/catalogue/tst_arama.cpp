@@ -1011,21 +1011,24 @@ private Q_SLOTS:
         QVERIFY(!oncekiKodlar.isEmpty());
         QCOMPARE(stokKodlari(onceki), oncekiKodlar);
 
-        // Given up as soon as the server is seen running it.
+        // Given up at the tick after the server is seen running it (the window has gone on
+        // answering meanwhile).
         int tik = 0;
-        bool sunucuda = false;
+        bool sunucuda = false, verildi = false;
         QTimer saat;
         saat.setInterval(5);
         connect(&saat, &QTimer::timeout, this, [&] {
             ++tik;
-            if (sunucuda)
+            if (verildi)
                 return;
-            sunucuda = m_tdb
-                           ->adminDeger(u"SELECT count(*) FROM pg_stat_activity WHERE state = 'active' "
-                                        u"AND query LIKE 'SELECT * FROM ap_Liste%'"_s)
-                           .toInt() > 0;
-            if (!sunucuda)
+            if (!sunucuda) {
+                sunucuda = m_tdb
+                               ->adminDeger(u"SELECT count(*) FROM pg_stat_activity WHERE state = 'active' "
+                                            u"AND query LIKE 'SELECT * FROM ap_Liste%'"_s)
+                               .toInt() > 0;
                 return;
+            }
+            verildi = true;
             if (esc) {
                 // Esc works before the wait window is up.
                 QTest::keyClick(p.edtHizliArama, Qt::Key_Escape);
