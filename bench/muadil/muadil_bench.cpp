@@ -12,6 +12,7 @@
 // window with the worker and without.
 #include "BenchBaglantisi.h"
 #include "catalogue/AramaIscisi.h"
+#include "catalogue/KatalogDeyimleri.h"
 #include "catalogue/TfrmMuadilSiparis.h"
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
@@ -87,7 +88,8 @@ int main(int argc, char **argv)
     while (!isci.bagliMi())
         QThread::msleep(1);
 
-    QList<double> psqlMs, pencereMs, deyimMs, oranlar, kendiMs, kendiOranlar;
+    QList<double> psqlMs, pencereMs, deyimMs, oranlar, kendiMs, kendiOranlar, iscideMs, uykuKalan,
+        mesgulKalan;
     int satirlar = 0;
     // One of each first: the plans and the widgets' first use.
     for (int i = -1; i < tekrar; ++i) {
@@ -134,6 +136,35 @@ int main(int argc, char **argv)
             q.ac();
         }
         const double d = t.nsecsElapsed() / 1e6;
+        // The same on the worker, from sending to the rows in hand.
+        t.restart();
+        isci.birak(
+            isci.calistir(KatalogDeyimleri::MuadilStok, {{u"CARIKOD"_s, VeriTuru::Metin, cari},
+                                                         {u"MUADILID"_s, VeriTuru::Metin, grup},
+                                                         {u"ISPLASIYER"_s, VeriTuru::Mantiksal, false}})
+                .get());
+        iscideMs << t.nsecsElapsed() / 1e6;
+        // QIV_BENCH_ORTUSME: whether the worker's statement goes on while this thread works: 2 ms
+        // asleep, then 2 ms busy, after sending; the wait for the rows that is left.
+        if (qEnvironmentVariableIsSet("QIV_BENCH_ORTUSME")) {
+            for (const bool mesgul : {false, true}) {
+                t.restart();
+                auto gelecek = isci.calistir(KatalogDeyimleri::MuadilStok,
+                                             {{u"CARIKOD"_s, VeriTuru::Metin, cari},
+                                              {u"MUADILID"_s, VeriTuru::Metin, grup},
+                                              {u"ISPLASIYER"_s, VeriTuru::Mantiksal, false}});
+                if (mesgul) {
+                    volatile double x = 0;
+                    while (t.nsecsElapsed() < 2'000'000)
+                        x = x + 1;
+                } else {
+                    QThread::usleep(2000);
+                }
+                const double once = t.nsecsElapsed() / 1e6;
+                isci.birak(gelecek.get());
+                (mesgul ? mesgulKalan : uykuKalan) << t.nsecsElapsed() / 1e6 - once;
+            }
+        }
         if (i < 0)
             continue;
         deyimMs << d;
@@ -150,6 +181,10 @@ int main(int argc, char **argv)
         "runs\n",
         satirlar, ortanca(psqlMs), ortanca(deyimMs), ortanca(pencereMs), ortanca(oranlar), *enAz, *enCok,
         tekrar);
+    std::printf("statement on the worker %.2f ms\n", ortanca(iscideMs));
+    if (!uykuKalan.isEmpty())
+        std::printf("after sending, 2 ms asleep: %.2f ms left to wait; 2 ms busy: %.2f ms left\n",
+                    ortanca(uykuKalan), ortanca(mesgulKalan));
     std::printf("without the worker: window %.2f ms  ratio %.2f (min %.2f, max %.2f)\n", ortanca(kendiMs),
                 ortanca(kendiOranlar), *kAz, *kCok);
     PQfinish(pg);
