@@ -155,7 +155,8 @@ void AramaCalismaSayfasi::muadilPenceresiAc(const QString &kod)
                              [&oturum, &pencere](const QString &kod, const QString &ad) {
                                  TfrmStokHareket::Ac(oturum, kod, ad, &pencere);
                              });
-        });
+        },
+        &m_sayfa->panel()->isci());
 }
 
 void AramaCalismaSayfasi::tamamlayiciGoster(int satir)

@@ -2,6 +2,7 @@
 
 #include "catalogue/KatalogDeyimleri.h"
 #include "db/Baglanti.h"
+#include "db/Deyim.h"
 #include "db/Sorgu.h"
 
 AramaIscisi::AramaIscisi(BaglantiAyarlari ayarlar) : m_ayarlar(std::move(ayarlar)), m_baglam(new QObject)
@@ -17,6 +18,7 @@ AramaIscisi::~AramaIscisi()
         m_baglam,
         [this] {
             m_etkin = nullptr;
+            m_acik = false;
             m_baglanti.reset();
         },
         Qt::BlockingQueuedConnection);
@@ -34,14 +36,7 @@ void AramaIscisi::ara(const QString &metin, const QList<AramaKriterleri::Paramet
             std::shared_ptr<Sorgu> sonuc;
             std::exception_ptr hata;
             try {
-                if (!m_baglanti) {
-                    m_baglanti = std::make_unique<Baglanti>();
-                    m_baglanti->ayarla(m_ayarlar);
-                    m_etkin = m_baglanti.get();
-                }
-                if (!m_baglanti->acikMi())
-                    m_baglanti->ac();
-                auto q = std::make_shared<Sorgu>(*m_baglanti, KatalogDeyimleri::Liste, metin);
+                auto q = std::make_shared<Sorgu>(acikBaglanti(), KatalogDeyimleri::Liste, metin);
                 for (const AramaKriterleri::Parametre &p : parametreler)
                     q->bagla(p.ad, p.tur, p.deger);
                 q->ac();
@@ -52,6 +47,55 @@ void AramaIscisi::ara(const QString &metin, const QList<AramaKriterleri::Paramet
             // The receiver outlives this thread's work (it owns the worker, whose end waits).
             QMetaObject::invokeMethod(
                 alici, [bitis, sonuc, hata] { bitis(sonuc, hata); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+Baglanti &AramaIscisi::acikBaglanti()
+{
+    if (!m_baglanti) {
+        m_baglanti = std::make_unique<Baglanti>();
+        m_baglanti->ayarla(m_ayarlar);
+        m_etkin = m_baglanti.get();
+    }
+    if (!m_baglanti->acikMi())
+        m_baglanti->ac();
+    m_acik = true;
+    return *m_baglanti;
+}
+
+std::future<std::shared_ptr<Sorgu>> AramaIscisi::calistir(const Deyim &deyim,
+                                                          QList<AramaKriterleri::Parametre> parametreler)
+{
+    auto soz = std::make_shared<std::promise<std::shared_ptr<Sorgu>>>();
+    std::future<std::shared_ptr<Sorgu>> sonuc = soz->get_future();
+    QMetaObject::invokeMethod(
+        m_baglam,
+        [this, deyim, parametreler = std::move(parametreler), soz] {
+            try {
+                auto q = std::make_shared<Sorgu>(acikBaglanti(), deyim);
+                for (const AramaKriterleri::Parametre &p : parametreler)
+                    q->bagla(p.ad, p.tur, p.deger);
+                q->ac();
+                soz->set_value(std::move(q));
+            } catch (...) {
+                soz->set_exception(std::current_exception());
+            }
+        },
+        Qt::QueuedConnection);
+    return sonuc;
+}
+
+void AramaIscisi::baglan()
+{
+    QMetaObject::invokeMethod(
+        m_baglam,
+        [this] {
+            // A failure shows itself to the next statement, which opens again.
+            try {
+                acikBaglanti();
+            } catch (...) {
+            }
         },
         Qt::QueuedConnection);
 }

@@ -460,9 +460,7 @@ void AramaPaneli::actBulExecute()
     // window goes on; the wait window offers "Vazgeç" (Esc), which stops the statement on the
     // server. Until rows arrive the grid keeps the previous result, and a search given up gives
     // it back.
-    const BaglantiAyarlari &ayarlar = m_modul->dbSirket().ayarlar();
-    if (!m_isci || m_isci->ayarlar().oturumAnahtari != ayarlar.oturumAnahtari)
-        m_isci = std::make_unique<AramaIscisi>(ayarlar);
+    isci();
     std::shared_ptr<Sorgu> q;
     std::exception_ptr hata;
     bool bitti = false;
@@ -548,6 +546,14 @@ void AramaPaneli::actBulExecute()
     // Searches for an equivalents group are not kept in the history.
     if (k.Muadil.isEmpty())
         m_gecmis.Ekle(AramaGecmisi::Kayit(k));
+}
+
+AramaIscisi &AramaPaneli::isci()
+{
+    const BaglantiAyarlari &ayarlar = m_modul->dbSirket().ayarlar();
+    if (!m_isci || m_isci->ayarlar().oturumAnahtari != ayarlar.oturumAnahtari)
+        m_isci = std::make_unique<AramaIscisi>(ayarlar);
+    return *m_isci;
 }
 
 void AramaPaneli::actTemizleExecute()

@@ -41,6 +41,9 @@ public:
     // The data module (dbSirket, BaglantiKontrol), the configuration (CompanyBr, QIVHost) and the
     // session user (rights, codes) the searches use; they must outlive the panel.
     void setOturum(TDataListeModul &modul, const TProperties &ayarlar, const TProgramUser &kullanici);
+    // The page's search worker, with the company connection's session (made, or made again for
+    // a new session); the windows the page opens send their statements through it too.
+    AramaIscisi &isci();
     // The activity clock's foreground time in ms, for AKTIFSURE of the search log. Empty: 0.
     std::function<qint64()> aktifSureMs;
     // True while the main window shows the search page. Empty: the panel is visible.

@@ -1,8 +1,10 @@
 #include "catalogue/TfrmMuadilSiparis.h"
 
+#include "catalogue/AramaIscisi.h"
 #include "catalogue/KatalogDeyimleri.h"
 #include "catalogue/MuadilKurallari.h"
 #include "catalogue/MuadilModeli.h"
+#include "db/BaglantiKoptuHatasi.h"
 #include "db/Sorgu.h"
 #include "session/TProgramUser.h"
 #include "shared/SonucIzgarasi.h"
@@ -40,6 +42,65 @@ const KolonTanimi kKolonlar[TfrmMuadilSiparis::KolonSayisi] = {
 
 TfrmMuadilSiparis::TfrmMuadilSiparis(Baglanti &baglanti, const TProgramUser &kullanici, QWidget *parent)
     : QDialog(parent, Qt::Tool), m_baglanti(baglanti), m_kullanici(kullanici)
+{
+    kur();
+}
+
+TfrmMuadilSiparis::TfrmMuadilSiparis(Baglanti &baglanti, const TProgramUser &kullanici,
+                                     const QString &muadilId, AramaIscisi *isci, QWidget *parent)
+    : QDialog(parent, Qt::Tool), m_baglanti(baglanti), m_kullanici(kullanici), m_isci(isci)
+{
+    fMuadilID = muadilId;
+    // Not yet connected: opening takes longer than the statement, so this window runs it on its
+    // own connection and the worker connects for the next one.
+    if (m_isci && m_isci->bagliMi()) {
+        m_bekleyenGrup = muadilId;
+        m_bekleyen =
+            m_isci->calistir(KatalogDeyimleri::MuadilStok,
+                             {{u"CARIKOD"_s, VeriTuru::Metin, m_kullanici.CariKodu},
+                              {u"MUADILID"_s, VeriTuru::Metin, muadilId},
+                              {u"ISPLASIYER"_s, VeriTuru::Mantiksal, m_kullanici.Plasiyermi == u"E"}});
+    } else if (m_isci) {
+        m_isci->baglan();
+    }
+    kur();
+}
+
+TfrmMuadilSiparis::~TfrmMuadilSiparis()
+{
+    // A result never read is freed on the worker's thread, where its connection lives.
+    try {
+        if (std::shared_ptr<Sorgu> q = bekleyenSonuc())
+            m_isci->birak(std::move(q));
+    } catch (...) {
+    }
+}
+
+std::shared_ptr<Sorgu> TfrmMuadilSiparis::bekleyenSonuc()
+{
+    if (!m_bekleyen.valid())
+        return {};
+    std::future<std::shared_ptr<Sorgu>> bekleyen = std::move(m_bekleyen);
+    std::shared_ptr<Sorgu> q;
+    try {
+        q = bekleyen.get();
+    } catch (const BaglantiKoptuHatasi &) {
+        // The worker reopens for its next statement; a loss of the window's own connection too
+        // reaches the user from there, as any statement's.
+        return {};
+    } catch (...) {
+        // Another group's error is nobody's concern now.
+        if (fMuadilID != m_bekleyenGrup)
+            return {};
+        throw;
+    }
+    if (fMuadilID == m_bekleyenGrup)
+        return q;
+    m_isci->birak(std::move(q));
+    return {};
+}
+
+void TfrmMuadilSiparis::kur()
 {
     setObjectName(u"TfrmMuadilSiparis"_s);
     setWindowTitle(u"Muadil"_s);
@@ -152,14 +213,17 @@ void TfrmMuadilSiparis::showEvent(QShowEvent *olay)
 void TfrmMuadilSiparis::FormShow()
 {
     m_gosterildi = true;
-    Sorgu q(m_baglanti, KatalogDeyimleri::MuadilStok);
-    q.bagla(u"CARIKOD"_s, m_kullanici.CariKodu);
-    q.bagla(u"MUADILID"_s, fMuadilID);
-    q.bagla(u"ISPLASIYER"_s, m_kullanici.Plasiyermi == u"E");
-    q.ac();
-
-    QStringList alanlar = q.alanAdlari();
-    model->doldur(alanlar, q.satirlar());
+    if (std::shared_ptr<Sorgu> hazir = bekleyenSonuc()) {
+        model->doldur(hazir->alanAdlari(), hazir->satirlar());
+        m_isci->birak(std::move(hazir));
+    } else {
+        Sorgu q(m_baglanti, KatalogDeyimleri::MuadilStok);
+        q.bagla(u"CARIKOD"_s, m_kullanici.CariKodu);
+        q.bagla(u"MUADILID"_s, fMuadilID);
+        q.bagla(u"ISPLASIYER"_s, m_kullanici.Plasiyermi == u"E");
+        q.ac();
+        model->doldur(q.alanAdlari(), q.satirlar());
+    }
     QTableView *g = grdMuadilView;
     g->setColumnHidden(kStokDurum, !fStokDurumVisible);
     g->setColumnHidden(kDurum1, !fStokDurum1Visible);
@@ -227,10 +291,9 @@ void TfrmMuadilSiparis::grdMuadilViewCellDblClick(int satir, int kolon)
 void TfrmMuadilSiparis::Ac(Baglanti &baglanti, const TProgramUser &kullanici, const QString &muadilId,
                            const SonucIzgarasi *izgara,
                            const std::function<void(const QString &, int)> &sepeteYaz, QWidget *parent,
-                           const std::function<void(TfrmMuadilSiparis &)> &hazirla)
+                           const std::function<void(TfrmMuadilSiparis &)> &hazirla, AramaIscisi *isci)
 {
-    TfrmMuadilSiparis f(baglanti, kullanici, parent);
-    f.fMuadilID = muadilId;
+    TfrmMuadilSiparis f(baglanti, kullanici, muadilId, isci, parent);
     if (izgara)
         f.izgaradanAl(*izgara);
     f.sepeteYaz = sepeteYaz;

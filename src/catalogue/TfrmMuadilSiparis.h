@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <future>
+#include <memory>
 #include <QDialog>
 #include <QString>
 
+class AramaIscisi;
 class Baglanti;
+class Sorgu;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -17,6 +21,9 @@ class TProgramUser;
 // customer's prices and stock, a quantity per row and an add button that puts the row's product
 // into the basket and closes the window. The caller sets the fields before showing it; the rows
 // are read when it is shown and kept by the grid grdMuadilView, which does not refresh while open.
+// Given the search page's worker (AramaIscisi) and the group at creation, the window sends its
+// statement there first and builds its widgets while the server answers; a worker whose
+// connection is lost, or not yet open, leaves the statement to the window's own connection.
 class TfrmMuadilSiparis : public QDialog
 {
     Q_OBJECT
@@ -47,6 +54,11 @@ public:
     };
 
     TfrmMuadilSiparis(Baglanti &baglanti, const TProgramUser &kullanici, QWidget *parent = nullptr);
+    // The group's statement starts on the worker (which outlives the window) before the widgets
+    // are made.
+    TfrmMuadilSiparis(Baglanti &baglanti, const TProgramUser &kullanici, const QString &muadilId,
+                      AramaIscisi *isci, QWidget *parent = nullptr);
+    ~TfrmMuadilSiparis() override;
 
     // Given by the caller before showing.
     QString fMuadilID;
@@ -89,9 +101,11 @@ public:
     QAction *CariBazdaStokHareket1 = nullptr;
 
     // Creates the window, shows it modally and frees it.
+    // The statement runs on isci when it is given.
     static void Ac(Baglanti &baglanti, const TProgramUser &kullanici, const QString &muadilId,
                    const SonucIzgarasi *izgara, const std::function<void(const QString &, int)> &sepeteYaz,
-                   QWidget *parent, const std::function<void(TfrmMuadilSiparis &)> &hazirla = {});
+                   QWidget *parent, const std::function<void(TfrmMuadilSiparis &)> &hazirla = {},
+                   AramaIscisi *isci = nullptr);
 
 Q_SIGNALS:
     // "Stok Hareket" and "Cari Bazda Stok Hareket" of the focused row: the stock-movement
@@ -103,10 +117,17 @@ protected:
     void showEvent(QShowEvent *olay) override;
 
 private:
+    void kur();
     void kolonlariKur();
+    // The worker's rows of the group it was started for, or null (none started, another group
+    // asked since, or its connection lost); throws the worker's other errors.
+    std::shared_ptr<Sorgu> bekleyenSonuc();
     void odakSatiri(QString &kod, QString &ad) const;
 
     Baglanti &m_baglanti;
     const TProgramUser &m_kullanici;
     bool m_gosterildi = false;
+    AramaIscisi *m_isci = nullptr;
+    std::future<std::shared_ptr<Sorgu>> m_bekleyen;
+    QString m_bekleyenGrup;
 };

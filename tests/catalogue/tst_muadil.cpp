@@ -4,6 +4,8 @@
 // moment get two groups, a failure half-way leaves nothing, only head office writes), and the
 // complementary windows (the code list the search takes, a group found by its exact number).
 #include "basket/SiparisEkle.h"
+#include "catalogue/AramaIscisi.h"
+#include "catalogue/KatalogGunlugu.h"
 #include "catalogue/MuadilKurallari.h"
 #include "catalogue/TfrmMuadilSiparis.h"
 #include "catalogue/TfrmStokMuadil.h"
@@ -11,6 +13,8 @@
 #include "catalogue/TfrmTamamlayiciUrun.h"
 #include "config/TProperties.h"
 #include "db/Baglanti.h"
+#include "db/BaglantiKoptuHatasi.h"
+#include "db/Sorgu.h"
 #include "db/TDataListeModul.h"
 #include "session/TOturum.h"
 #include "support/KayitliYanitlayici.h"
@@ -219,6 +223,86 @@ private Q_SLOTS:
         f.fMuadilID = u"0"_s;
         f.FormShow();
         QCOMPARE(f.satirSayisi(), 0);
+    }
+
+    // Given the search page's worker, the window sends its statement there while it builds its
+    // widgets: the same rows as its own connection gives; a worker whose connection was lost
+    // leaves the statement to the window's connection (and connects again for the next window);
+    // a loss of both and the server's refusal reach the caller as the statement's own error.
+    void isciyle_data()
+    {
+        QTest::addColumn<bool>("odbc");
+        QTest::addColumn<QString>("durum");
+        for (const bool odbc : {false, true}) {
+            const char *s = odbc ? "ODBC" : "QPSQL";
+            QTest::addRow("%s: rows", s) << odbc << u"satirlar"_s;
+            QTest::addRow("%s: worker's connection lost", s) << odbc << u"isciKoptu"_s;
+            QTest::addRow("%s: both connections lost", s) << odbc << u"ikisiKoptu"_s;
+            QTest::addRow("%s: a customer out of reach", s) << odbc << u"erisimDisi"_s;
+        }
+    }
+    void isciyle()
+    {
+        QFETCH(bool, odbc);
+        QFETCH(QString, durum);
+        static constexpr Deyim kArkaUc{qivCatalogue, "ArkaUc", u"SELECT pg_backend_pid()"};
+        auto o = musteri(odbc);
+        Baglanti &b = o->modul.dbSirket();
+        AramaIscisi isci(b.ayarlar());
+        const auto arkaUc = [&isci] {
+            std::shared_ptr<Sorgu> q = isci.calistir(kArkaUc, {}).get();
+            const int pid = q->deger(0).toInt();
+            isci.birak(std::move(q));
+            return pid;
+        };
+        const auto kodlar = [](const TfrmMuadilSiparis &f) {
+            QStringList k;
+            for (int r = 0; r < f.satirSayisi(); ++r)
+                k << f.hucreMetni(r, TfrmMuadilSiparis::kStokKodu);
+            k.sort();
+            return k;
+        };
+        const QStringList grup{u"MDL-A"_s, u"MDL-B"_s, u"MDL-C"_s};
+        // Not yet connected: the window's own connection, and the worker connects meanwhile.
+        {
+            TfrmMuadilSiparis f(b, o->oturum.kullanici(), u"777001"_s, &isci);
+            f.FormShow();
+            QCOMPARE(kodlar(f), grup);
+        }
+        const int isciNo = arkaUc();
+        QVERIFY(isci.bagliMi());
+        if (durum == u"isciKoptu" || durum == u"ikisiKoptu")
+            m_tdb->execAdmin(u"SELECT pg_terminate_backend(%1)"_s.arg(isciNo));
+        if (durum == u"ikisiKoptu") {
+            QSqlQuery q(b.veritabani());
+            QVERIFY(q.exec(u"SELECT pg_backend_pid()"_s) && q.next());
+            m_tdb->execAdmin(u"SELECT pg_terminate_backend(%1)"_s.arg(q.value(0).toInt()));
+        }
+        if (durum == u"erisimDisi")
+            o->oturum.kullanici().CariKodu = u"MDL-YOK"_s;
+        {
+            TfrmMuadilSiparis f(b, o->oturum.kullanici(), u"777001"_s, &isci);
+            if (durum == u"ikisiKoptu") {
+                QVERIFY_THROWS_EXCEPTION(BaglantiKoptuHatasi, f.FormShow());
+                return;
+            }
+            if (durum == u"erisimDisi") {
+                QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, f.FormShow());
+                return;
+            }
+            f.FormShow();
+            QCOMPARE(kodlar(f), grup);
+        }
+        // The worker serves the next window again, on the connection it had or a new one.
+        {
+            TfrmMuadilSiparis f(b, o->oturum.kullanici(), u"777002"_s, &isci);
+            f.FormShow();
+            QCOMPARE(kodlar(f), QStringList{u"MDL-D"_s});
+        }
+        if (durum == u"satirlar")
+            QCOMPARE(arkaUc(), isciNo);
+        else
+            QVERIFY(arkaUc() != isciNo);
     }
 
     // Three products of two groups made equivalents in the maintenance window form one new group;
