@@ -2,7 +2,8 @@
 // of ap_CariHareket with its outputs (Oku), then the page's "Cari Hesap Getir" with the grid
 // filled and its first screen painted; and the printed statement of a given number of lines laid
 // out and written as a PDF (pages per second). Each figure is the median of R runs, with the
-// fastest and the slowest.
+// fastest and the slowest. The call's CPU time in this program is given too: the client's own
+// share, which the load of a shared machine moves far less than the wall-clock time.
 //
 //   qiv_bench_finans DB CUSTOMER PASSWORD RUNS PRINT_LINES
 #include "BenchBaglantisi.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPageSize>
@@ -38,6 +40,13 @@ Ozet ozet(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return {v[v.size() / 2], v.front(), v.back()};
+}
+
+double islemciMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 void yaz(const char *ad, const Ozet &o, const char *birim)
@@ -73,14 +82,16 @@ int main(int argc, char **argv)
     k.TerninalNo = 1;
     TProperties ayarlar;
 
-    std::vector<double> cagri, sayfa;
+    std::vector<double> cagri, islemci, sayfa;
     int satirlar = 0;
     CariHesap::Oku(b, cari); // warm-up: plans and caches
     for (int i = 0; i < kosu; ++i) {
         QElapsedTimer t;
+        const double c0 = islemciMs();
         t.start();
         const CariHareketler h = CariHesap::Oku(b, cari);
         cagri.push_back(t.nsecsElapsed() / 1e6);
+        islemci.push_back(islemciMs() - c0);
         satirlar = static_cast<int>(h.satirlar.size());
     }
     CariHareketSayfasi p(b, k, ayarlar);
@@ -97,6 +108,7 @@ int main(int argc, char **argv)
     }
     std::printf("statement rows: %d\n", satirlar);
     yaz("ap_CariHareket through Oku", ozet(cagri), "ms");
+    yaz("  its CPU time in the client", ozet(islemci), "ms");
     yaz("Cari Hesap Getir, grid painted", ozet(sayfa), "ms");
 
     // The printed statement of satir lines.

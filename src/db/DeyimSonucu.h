@@ -27,6 +27,8 @@ public:
     // Writes the next row's values (one per column, in the types of alanlar()) into satir; false
     // when the rows are used up. Throws the error that cut the rows short.
     virtual bool satirOku(QVariant *satir) = 0;
+    // satirOku already shares a text that repeats down a column among the rows holding it.
+    virtual bool metinleriPaylasir() const { return false; }
 
 protected:
     DeyimSonucu() = default;

@@ -1,6 +1,8 @@
 #include "PqDeyimSonucu.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <libpq-fe.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -170,14 +172,152 @@ double ondalikOku(const char *p, int n)
     return QByteArray::fromRawData(p, n).toDouble();
 }
 
-qlonglong tamsayiOku(const char *p, int n)
+template <typename T> T tamsayiOku(const char *p, int n)
 {
-    qlonglong d = 0;
+    T d = 0;
     std::from_chars(p, p + n, d);
     return d;
 }
 
+// One reader per column type, chosen once for the column: each makes its value in the row's place
+// straight from libpq's text, without a text or a type test of its own per value.
+void metinCoz(QVariant &d, const char *p, int n)
+{
+    d = QString::fromUtf8(p, n);
+}
+
+void mantiksalCoz(QVariant &d, const char *p, int)
+{
+    d = *p == 't';
+}
+
+void tamsayiCoz(QVariant &d, const char *p, int n)
+{
+    d = tamsayiOku<int>(p, n);
+}
+
+// regproc, xid and cid: unsigned on the server, an int as QPSQL gave them (wrapped).
+void isaretsizCoz(QVariant &d, const char *p, int n)
+{
+    d = int(tamsayiOku<qlonglong>(p, n));
+}
+
+void buyukTamsayiCoz(QVariant &d, const char *p, int n)
+{
+    d = tamsayiOku<qlonglong>(p, n);
+}
+
+void ondalikCoz(QVariant &d, const char *p, int n)
+{
+    d = ondalikOku(p, n);
+}
+
+void tarihCoz(QVariant &d, const char *p, int n)
+{
+    IsoOkuyucu o(p, n);
+    const QDate t = o.tarih();
+    d = o.bitti() ? t : QDate();
+}
+
+void saatCoz(QVariant &d, const char *p, int n)
+{
+    d = saatOku(p, n);
+}
+
+void tarihSaatCoz(QVariant &d, const char *p, int n)
+{
+    d = tarihSaatOku(p, n, false);
+}
+
+void bolgeliTarihSaatCoz(QVariant &d, const char *p, int n)
+{
+    d = tarihSaatOku(p, n, true);
+}
+
+int onaltilik(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+void baytKacisliCoz(QVariant &d, const char *p, int)
+{
+    size_t uzunluk = 0;
+    unsigned char *b = PQunescapeBytea(reinterpret_cast<const unsigned char *>(p), &uzunluk);
+    d = QByteArray(reinterpret_cast<const char *>(b), qsizetype(uzunluk));
+    PQfreemem(b);
+}
+
+void baytCoz(QVariant &d, const char *p, int n)
+{
+    // "\x…" (the server's bytea_output = hex): two digits a byte, read here; the old escape form
+    // is left to libpq.
+    if (n >= 2 && p[0] == '\\' && p[1] == 'x' && n % 2 == 0) {
+        const int boy = (n - 2) / 2;
+        QByteArray b(boy, Qt::Uninitialized);
+        char *h = b.data();
+        for (int i = 0; i < boy; ++i) {
+            const int ust = onaltilik(p[2 + 2 * i]);
+            const int alt = onaltilik(p[3 + 2 * i]);
+            if (ust < 0 || alt < 0)
+                return baytKacisliCoz(d, p, n);
+            h[i] = char(ust << 4 | alt);
+        }
+        d = std::move(b);
+        return;
+    }
+    baytKacisliCoz(d, p, n);
+}
+
 } // namespace
+
+// Texts that repeat down a column (brand, unit, stock states, remarks) are compared as libpq's
+// bytes with the last few of the column, and a row that holds one of them shares that row's
+// value: no conversion and no heap block of its own. A column whose values hardly repeat (codes,
+// names) is looked at no longer after a short trial. libpq's text stays in place while the rows
+// are read, so the bytes compared with are the result's own.
+struct PqDeyimSonucu::Tekrarlar
+{
+    void oku(QVariant &d, const char *p, int n)
+    {
+        if (kapali || n == 0) // an empty text holds no block
+            return metinCoz(d, p, n);
+        for (const Yer &y : son)
+            if (y.n == n && std::memcmp(y.p, p, size_t(n)) == 0) {
+                d = y.deger;
+                ++isabet;
+                return denemeBitti();
+            }
+        metinCoz(d, p, n);
+        son[size_t(sira)] = {p, n, d};
+        sira = (sira + 1) % int(son.size());
+        denemeBitti();
+    }
+
+    void denemeBitti()
+    {
+        if (++deneme == denemeBoyu && isabet < denemeBoyu / 4)
+            kapali = true;
+    }
+
+    struct Yer
+    {
+        const char *p = nullptr;
+        int n = 0;
+        QVariant deger;
+    };
+    static constexpr int denemeBoyu = 64;
+    std::array<Yer, 8> son;
+    int sira = 0;
+    int deneme = 0;
+    int isabet = 0;
+    bool kapali = false;
+};
 
 PqDeyimSonucu::PqDeyimSonucu(pg_result *sonuc) : m_sonuc(sonuc)
 {
@@ -187,56 +327,59 @@ PqDeyimSonucu::PqDeyimSonucu(pg_result *sonuc) : m_sonuc(sonuc)
     m_sutunlar.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         const Oid tur = PQftype(m_sonuc, i);
-        Okuma okuma = Okuma::Metin;
+        Cozucu coz = metinCoz;
         QMetaType meta = QMetaType::fromType<QString>();
         switch (tur) {
         case boolOid:
-            okuma = Okuma::Mantiksal;
+            coz = mantiksalCoz;
             meta = QMetaType::fromType<bool>();
             break;
         case int2Oid:
         case int4Oid:
+            coz = tamsayiCoz;
+            meta = QMetaType::fromType<int>();
+            break;
         case regprocOid:
         case xidOid:
         case cidOid:
-            okuma = Okuma::Tamsayi;
+            coz = isaretsizCoz;
             meta = QMetaType::fromType<int>();
             break;
         case int8Oid:
-            okuma = Okuma::BuyukTamsayi;
+            coz = buyukTamsayiCoz;
             meta = QMetaType::fromType<qlonglong>();
             break;
         case float4Oid:
         case float8Oid:
         case numericOid:
-            okuma = Okuma::Ondalik;
+            coz = ondalikCoz;
             meta = QMetaType::fromType<double>();
             break;
         case dateOid:
-            okuma = Okuma::Tarih;
+            coz = tarihCoz;
             meta = QMetaType::fromType<QDate>();
             break;
         case timeOid:
         case timetzOid:
-            okuma = Okuma::Saat;
+            coz = saatCoz;
             meta = QMetaType::fromType<QTime>();
             break;
         case timestampOid:
-            okuma = Okuma::TarihSaat;
+            coz = tarihSaatCoz;
             meta = QMetaType::fromType<QDateTime>();
             break;
         case timestamptzOid:
-            okuma = Okuma::BolgeliTarihSaat;
+            coz = bolgeliTarihSaatCoz;
             meta = QMetaType::fromType<QDateTime>();
             break;
         case byteaOid:
-            okuma = Okuma::Bayt;
+            coz = baytCoz;
             meta = QMetaType::fromType<QByteArray>();
             break;
         default:
             break;
         }
-        m_sutunlar.push_back({okuma, meta});
+        m_sutunlar.push_back({coz, meta, coz == metinCoz ? std::make_unique<Tekrarlar>() : nullptr});
 
         // Length and precision as QPSQL described them.
         int uzunluk = PQfsize(m_sonuc, i);
@@ -327,52 +470,17 @@ bool PqDeyimSonucu::satirOku(QVariant *satir)
         return false;
     const int n = int(m_sutunlar.size());
     for (int i = 0; i < n; ++i) {
-        const Sutun &sutun = m_sutunlar[size_t(i)];
+        Sutun &sutun = m_sutunlar[size_t(i)];
         if (PQgetisnull(m_sonuc, m_satir, i)) {
             satir[i] = QVariant(sutun.tur);
             continue;
         }
         const char *p = PQgetvalue(m_sonuc, m_satir, i);
         const int u = PQgetlength(m_sonuc, m_satir, i);
-        switch (sutun.okuma) {
-        case Okuma::Metin:
-            satir[i] = QString::fromUtf8(p, u);
-            break;
-        case Okuma::Mantiksal:
-            satir[i] = *p == 't';
-            break;
-        case Okuma::Tamsayi:
-            satir[i] = int(tamsayiOku(p, u));
-            break;
-        case Okuma::BuyukTamsayi:
-            satir[i] = tamsayiOku(p, u);
-            break;
-        case Okuma::Ondalik:
-            satir[i] = ondalikOku(p, u);
-            break;
-        case Okuma::Tarih: {
-            IsoOkuyucu o(p, u);
-            const QDate t = o.tarih();
-            satir[i] = o.bitti() ? t : QDate();
-            break;
-        }
-        case Okuma::Saat:
-            satir[i] = saatOku(p, u);
-            break;
-        case Okuma::TarihSaat:
-            satir[i] = tarihSaatOku(p, u, false);
-            break;
-        case Okuma::BolgeliTarihSaat:
-            satir[i] = tarihSaatOku(p, u, true);
-            break;
-        case Okuma::Bayt: {
-            size_t uzunluk = 0;
-            unsigned char *b = PQunescapeBytea(reinterpret_cast<const unsigned char *>(p), &uzunluk);
-            satir[i] = QByteArray(reinterpret_cast<const char *>(b), qsizetype(uzunluk));
-            PQfreemem(b);
-            break;
-        }
-        }
+        if (sutun.tekrarlar)
+            sutun.tekrarlar->oku(satir[i], p, u);
+        else
+            sutun.coz(satir[i], p, u);
     }
     ++m_satir;
     return true;

@@ -2,6 +2,7 @@
 
 #include "db/DeyimSonucu.h"
 
+#include <memory>
 #include <QString>
 #include <vector>
 
@@ -12,7 +13,8 @@ struct pg_result;
 // QSql::LowPrecisionDouble): int2/int4 int, int8 qlonglong, float4/float8/numeric double, bool,
 // date QDate, time QTime, timestamp the local QDateTime of its wall-clock fields, timestamptz
 // the local QDateTime of its instant, bytea QByteArray, everything else QString; a NULL is the
-// null value of the column's type.
+// null value of the column's type. Each column's reader is chosen once from its type; a text
+// that repeats down a column is recognised by its bytes and shared, not converted again.
 class PqDeyimSonucu : public DeyimSonucu
 {
 public:
@@ -33,28 +35,21 @@ public:
     int satirSayisi() const override;
     bool satirOku(QVariant *satir) override;
 
+    bool metinleriPaylasir() const override { return true; }
+
 private:
-    // How a column's text is read, from the column's type.
-    enum class Okuma : unsigned char
-    {
-        Metin,
-        Mantiksal,
-        Tamsayi,
-        BuyukTamsayi,
-        Ondalik,
-        Tarih,
-        Saat,
-        TarihSaat,
-        BolgeliTarihSaat,
-        Bayt,
-    };
+    // Reads one value of a column from libpq's text into its place in the row.
+    using Cozucu = void (*)(QVariant &, const char *, int);
+    // The texts of a column that repeat, shared by the rows that hold them.
+    struct Tekrarlar;
 
     pg_result *m_sonuc;
     QSqlRecord m_alanlar;
     struct Sutun
     {
-        Okuma okuma;
+        Cozucu coz;
         QMetaType tur;
+        std::unique_ptr<Tekrarlar> tekrarlar; // text columns only
     };
     std::vector<Sutun> m_sutunlar;
     int m_satir = 0;

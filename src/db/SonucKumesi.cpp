@@ -75,7 +75,8 @@ void SonucKumesi::oku(DeyimSonucu &sonuc)
 
 namespace {
 
-// Texts that repeat down a column (brand, unit, stock states, remarks) are kept once: a row shares
+// Texts that repeat down a column (brand, unit, stock states, remarks) are kept once (a driver
+// that shares them itself, as libpq's reader does on its bytes, is left to it): a row shares
 // the copy an earlier row holds and the driver's fresh copy is freed at once, while it is still
 // in the allocator's cache. A large result then keeps far fewer heap blocks, which cost pages
 // faulted in while reading and frees when it is dropped (and memory while it is shown). A column
@@ -127,7 +128,7 @@ void SonucKumesi::kumeOku(DeyimSonucu &sonuc, QSqlRecord &alanlar, QList<QList<Q
         satirlar.reserve(boyut);
     const int n = alanlar.count();
     QList<int> metinler;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && !sonuc.metinleriPaylasir(); ++i)
         if (alanlar.field(i).metaType() == QMetaType::fromType<QString>())
             metinler << i;
     std::vector<TekrarOnbellegi> onbellek(metinler.size());

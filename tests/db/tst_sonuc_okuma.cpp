@@ -1,12 +1,14 @@
 // Reading a result into memory, through QPSQL and through QODBC: a few hundred rows whose texts
 // repeat in some columns and not in others, with nulls, empty texts, a flag, a double and an
 // exact amount, compared value by value with what the server was asked to return; and a value
-// of every type read through libpq, compared with what Qt's PostgreSQL driver reads.
+// of every type read through libpq, compared with what Qt's PostgreSQL driver reads and with the
+// value each literal stands for.
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
 
+#include <limits>
 #include <memory>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -91,6 +93,104 @@ private Q_SLOTS:
         alinan[0] = u'Z';
         QCOMPARE(satirlar.at(3).at(1).toString(), tekrar[1]);
         QCOMPARE(satirlar.at(0).at(1).toString(), tekrar[1]);
+    }
+
+    // One value of each type libpq's reader decodes itself, in a row of its own, against the value
+    // it stands for: type, null, and the value exactly (a timestamptz as its instant, in local
+    // time). kacisli reads the bytea in the server's old escape form.
+    void turlerAynen_data()
+    {
+        QTest::addColumn<QString>("ifade");
+        QTest::addColumn<QVariant>("beklenen");
+        QTest::addColumn<bool>("kacisli");
+        const auto yerel = [](int y, int a, int g, int s, int d, int sn, int ms) {
+            return QDateTime(QDate(y, a, g), QTime(s, d, sn, ms));
+        };
+        const auto utc = [](int y, int a, int g, int s, int d, int sn, int ms, int fark) {
+            return QDateTime(QDate(y, a, g), QTime(s, d, sn, ms), Qt::OffsetFromUTC, fark).toLocalTime();
+        };
+        const auto row = [](const char *ad, const QString &ifade, const QVariant &beklenen,
+                            bool kacisli = false) { QTest::newRow(ad) << ifade << beklenen << kacisli; };
+        row("int2 lowest", u"(-32768)::int2"_s, -32768);
+        row("int4 null", u"NULL::int4"_s, QVariant(QMetaType::fromType<int>()));
+        row("int8 lowest", u"(-9223372036854775808)::int8"_s,
+            QVariant(std::numeric_limits<qlonglong>::min()));
+        row("xid above int", u"'4294967295'::xid"_s, -1);
+        row("numeric 39 digits", u"123456789012345678901234567890.123456789::numeric"_s,
+            123456789012345678901234567890.123456789);
+        row("numeric negative tiny", u"(-0.000000000000000000001234)::numeric"_s,
+            -0.000000000000000000001234);
+        row("numeric(12,4) negative", u"(-98765.4321)::numeric(12, 4)"_s, -98765.4321);
+        row("numeric null", u"NULL::numeric"_s, QVariant(QMetaType::fromType<double>()));
+        row("float8 negative huge", u"(-1.5e300)::float8"_s, -1.5e300);
+        row("bool true", u"true"_s, true);
+        row("bool false", u"false"_s, false);
+        row("bool null", u"NULL::bool"_s, QVariant(QMetaType::fromType<bool>()));
+        row("date", u"'1999-12-31'::date"_s, QDate(1999, 12, 31));
+        row("date null", u"NULL::date"_s, QVariant(QMetaType::fromType<QDate>()));
+        row("time fraction", u"'07:08:09.5'::time"_s, QTime(7, 8, 9, 500));
+        row("timetz", u"'07:08:09-03:30'::timetz"_s, QTime(7, 8, 9));
+        row("timestamp", u"'2025-03-30 03:30:00'::timestamp"_s, yerel(2025, 3, 30, 3, 30, 0, 0));
+        row("timestamp micro", u"'2025-01-02 03:04:05.678501'::timestamp"_s, yerel(2025, 1, 2, 3, 4, 5, 679));
+        row("timestamp null", u"NULL::timestamp"_s, QVariant(QMetaType::fromType<QDateTime>()));
+        row("timestamptz utc", u"'2025-01-02 03:04:05.25+00'::timestamptz"_s,
+            utc(2025, 1, 2, 3, 4, 5, 250, 0));
+        row("timestamptz west", u"'2024-07-01 23:59:59.999-09:30'::timestamptz"_s,
+            utc(2024, 7, 1, 23, 59, 59, 999, -(9 * 3600 + 1800)));
+        row("timestamptz whole", u"'1970-01-01 00:00:00+03'::timestamptz"_s,
+            utc(1970, 1, 1, 0, 0, 0, 0, 3 * 3600));
+        row("bytea hex", u"'\\x00ff7f80'::bytea"_s, QByteArray("\x00\xff\x7f\x80", 4));
+        row("bytea long", u"decode(repeat('0aF1', 3000), 'hex')"_s, QByteArray("\x0a\xf1", 2).repeated(3000));
+        row("bytea empty", u"''::bytea"_s, QByteArray(""));
+        row("bytea null", u"NULL::bytea"_s, QVariant(QMetaType::fromType<QByteArray>()));
+        row("bytea escape form", u"'\\x005c27ff'::bytea"_s, QByteArray("\x00\\'\xff", 4), true);
+        row("text turkish", u"'İĞÜŞÖÇ ığüşöç'::text"_s, u"İĞÜŞÖÇ ığüşöç"_s);
+        row("varchar null", u"NULL::varchar(20)"_s, QVariant(QMetaType::fromType<QString>()));
+        row("char padded", u"'şu'::char(4)"_s, u"şu  "_s);
+    }
+    void turlerAynen()
+    {
+        QFETCH(QString, ifade);
+        QFETCH(QVariant, beklenen);
+        QFETCH(bool, kacisli);
+        auto b = ac(false);
+        if (kacisli) {
+            Sorgu ayar(*b, u"SELECT set_config('bytea_output', 'escape', false)"_s);
+            ayar.ac();
+        }
+        Sorgu q(*b, u"SELECT %1 AS d FROM generate_series(1, 3)"_s.arg(ifade));
+        q.ac();
+        QCOMPARE(q.satirSayisi(), 3);
+        for (const QList<QVariant> &s : q.satirlar()) {
+            const QVariant &d = s.at(0);
+            QCOMPARE(d.metaType(), beklenen.metaType());
+            QCOMPARE(d.isNull(), beklenen.isNull());
+            if (beklenen.metaType() == QMetaType::fromType<double>()) {
+                QCOMPARE(QString::number(d.toDouble(), 'g', 17),
+                         QString::number(beklenen.toDouble(), 'g', 17));
+            } else if (beklenen.metaType() == QMetaType::fromType<QDateTime>() && !beklenen.isNull()) {
+                QCOMPARE(d.toDateTime(), beklenen.toDateTime());
+                QCOMPARE(d.toDateTime().timeSpec(), Qt::LocalTime);
+                QCOMPARE(d.toDateTime().time(), beklenen.toDateTime().time());
+            } else {
+                QCOMPARE(d, beklenen);
+            }
+        }
+    }
+
+    // Repeated texts are recognised by their bytes: texts that share a beginning, differ only in
+    // a trailing space, a letter's accent or their length each keep their own value.
+    void benzerMetinlerAyri()
+    {
+        auto b = ac(false);
+        Sorgu q(*b, uR"(
+            SELECT (ARRAY['AB', 'ABC', 'AB ', 'ÂB', 'AB', 'A', ''])[g % 7 + 1] AS m
+              FROM generate_series(1, 300) AS g ORDER BY g)"_s);
+        q.ac();
+        const QStringList beklenen{u"AB"_s, u"ABC"_s, u"AB "_s, u"ÂB"_s, u"AB"_s, u"A"_s, QString()};
+        QCOMPARE(q.satirSayisi(), 300);
+        for (int g = 1; g <= 300; ++g)
+            QCOMPARE(q.satirlar().at(g - 1).at(0).toString(), beklenen[g % 7]);
     }
 
     // The statements of a QPSQL connection read libpq's result themselves; they give every
