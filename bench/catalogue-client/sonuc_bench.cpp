@@ -13,6 +13,7 @@
 // median grid ms; the ratio is the median of the ratios of each pair. Then the CPU time this
 // program spent in each: the work the client adds to the server's.
 #include "BenchBaglantisi.h"
+#include "BenchLibpq.h"
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "shared/SonucIzgarasi.h"
@@ -104,29 +105,11 @@ int main(int argc, char **argv)
     Baglanti b(u"bench"_s);
     b.ayarla(a);
     b.ac();
-    // The same transport as the client's connection: TLS with the certificate verified.
-    const QByteArray port = QByteArray::number(a.port), sunucu = a.sunucu.toUtf8(),
-                     kullanici = a.kullanici.toUtf8(), sifre = a.sifre.toUtf8(), vt = a.veritabani.toUtf8(),
-                     ca = a.tlsKokSertifikasi.toUtf8();
-    const char *anahtarlar[] = {"host",   "port",    "user",        "password",
-                                "dbname", "sslmode", "sslrootcert", nullptr};
-    const char *degerler[] = {sunucu.constData(), port.constData(), kullanici.constData(), sifre.constData(),
-                              vt.constData(),     "verify-full",    ca.constData(),        nullptr};
-    PGconn *pg = PQconnectdbParams(anahtarlar, degerler, 0);
-    if (PQstatus(pg) != CONNECTION_OK) {
-        std::fprintf(stderr, "libpq: %s", PQerrorMessage(pg));
-        return 1;
-    }
     // Both connections speak for the customer whose prices the searches show (the demo customers'
-    // password on terminal 1).
+    // password on terminal 1); libpq's with the same transport as the client's.
     const QString cariSifresi = qEnvironmentVariable("QIV_BENCH_SIFRE", QStringLiteral("bayi1"));
-    const QByteArray girisDeyimi = "SELECT sonuc FROM ap_loginkontrol('" + cari.toUtf8() + "', '" +
-                                   SifreOzeti(cariSifresi).toUtf8() + "', 1, false, false)";
-    PGresult *gr = PQexec(pg, girisDeyimi.constData());
-    const bool pgGirdi = PQresultStatus(gr) == PGRES_TUPLES_OK && PQntuples(gr) == 1 &&
-                         QByteArray(PQgetvalue(gr, 0, 0)) == "0";
-    PQclear(gr);
-    if (!pgGirdi || BenchGirisi(b, cari, cariSifresi, false, 1).isEmpty()) {
+    PGconn *pg = BenchLibpqAc(a, cari, cariSifresi, false);
+    if (!pg || BenchGirisi(b, cari, cariSifresi, false, 1).isEmpty()) {
         std::fprintf(stderr, "customer %s could not log in\n", qPrintable(cari));
         return 1;
     }

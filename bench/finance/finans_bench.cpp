@@ -7,6 +7,7 @@
 //
 //   qiv_bench_finans DB CUSTOMER PASSWORD RUNS PRINT_LINES
 #include "BenchBaglantisi.h"
+#include "BenchLibpq.h"
 #include "config/TProperties.h"
 #include "db/Baglanti.h"
 #include "finance/CariHareketSayfasi.h"
@@ -82,34 +83,62 @@ int main(int argc, char **argv)
     k.TerninalNo = 1;
     TProperties ayarlar;
 
-    std::vector<double> cagri, islemci, sayfa;
+    // The same call as psql makes it, on a libpq connection of the same transport, alternately
+    // with the client's: each pair sees the same load, and the ratio is the median of the pairs'.
+    PGconn *pg = BenchLibpqAc(b.ayarlar(), cari, sifre, false);
+    if (!pg)
+        return 1;
+    const QByteArray psqlCagrisi = "SELECT * FROM ap_carihareket('" + cari.toUtf8() + "')";
+
+    std::vector<double> cagri, islemci, sayfa, libpq, oran;
     int satirlar = 0;
     CariHesap::Oku(b, cari); // warm-up: plans and caches
+    PQclear(PQexec(pg, psqlCagrisi.constData()));
     for (int i = 0; i < kosu; ++i) {
         QElapsedTimer t;
+        t.start();
+        PGresult *r = PQexec(pg, psqlCagrisi.constData());
+        const double pgMs = t.nsecsElapsed() / 1e6;
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            std::fprintf(stderr, "libpq: %s", PQresultErrorMessage(r));
+            return 1;
+        }
+        PQclear(r);
         const double c0 = islemciMs();
         t.start();
         const CariHareketler h = CariHesap::Oku(b, cari);
-        cagri.push_back(t.nsecsElapsed() / 1e6);
+        const double ms = t.nsecsElapsed() / 1e6;
+        cagri.push_back(ms);
         islemci.push_back(islemciMs() - c0);
+        libpq.push_back(pgMs);
+        oran.push_back(ms / pgMs);
         satirlar = static_cast<int>(h.satirlar.size());
     }
     CariHareketSayfasi p(b, k, ayarlar);
     p.resize(1366, 600);
     p.show();
     QApplication::processEvents();
+    std::vector<double> sayfaOrani;
     for (int i = 0; i < kosu; ++i) {
         QElapsedTimer t;
+        t.start();
+        PQclear(PQexec(pg, psqlCagrisi.constData()));
+        const double pgMs = t.nsecsElapsed() / 1e6;
         t.start();
         p.btnCariHesapClick();
         // The first screen painted: the grid's viewport drawn once, as the window would.
         p.grdCarihareket->viewport()->grab();
         sayfa.push_back(t.nsecsElapsed() / 1e6);
+        sayfaOrani.push_back(sayfa.back() / pgMs);
     }
+    PQfinish(pg);
     std::printf("statement rows: %d\n", satirlar);
+    yaz("libpq, the same call (paired)", ozet(libpq), "ms");
     yaz("ap_CariHareket through Oku", ozet(cagri), "ms");
+    yaz("  Oku / libpq, pair by pair", ozet(oran), "x");
     yaz("  its CPU time in the client", ozet(islemci), "ms");
     yaz("Cari Hesap Getir, grid painted", ozet(sayfa), "ms");
+    yaz("  painted / libpq, pair by pair", ozet(sayfaOrani), "x");
 
     // The printed statement of satir lines.
     CariHareketler h;
