@@ -14,6 +14,7 @@
 // program spent in each: the work the client adds to the server's.
 #include "BenchBaglantisi.h"
 #include "BenchLibpq.h"
+#include "catalogue/KatalogDeyimleri.h"
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
 #include "shared/SonucIzgarasi.h"
@@ -144,7 +145,7 @@ int main(int argc, char **argv)
     if (!buyuk.isEmpty()) {
         izgara.grab();
         const long once = rssKb();
-        Sorgu q(b, deyim);
+        Sorgu q(b, KatalogDeyimleri::Liste, deyim);
         ara(q, buyuk, cari);
         izgara.doldur(q);
         izgara.scrollToBottom();
@@ -175,7 +176,7 @@ int main(int argc, char **argv)
             PQclear(r);
             c = islemciMs();
             t.restart();
-            Sorgu q(b, deyim);
+            Sorgu q(b, KatalogDeyimleri::Liste, deyim);
             ara(q, p, cari);
             const double d = t.nsecsElapsed() / 1e6;
             const double dc = islemciMs() - c;

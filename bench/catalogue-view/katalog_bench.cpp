@@ -10,6 +10,8 @@
 // Connection facts come from the environment of scripts/refdb env; the customer logs in with the
 // demo customers' password on terminal 1. Run it on the offscreen platform.
 #include "BenchBaglantisi.h"
+#include "catalogue/AramaKriterleri.h"
+#include "catalogue/KatalogDeyimleri.h"
 #include "db/SonucKumesi.h"
 #include "shared/SonucIzgarasi.h"
 #include "shared/SonucModeli.h"
@@ -38,10 +40,10 @@ double ortanca(const QList<double> &v)
     return yuzdelik(v, 0.5);
 }
 
+// The search statement as the search page makes it (its text and its binary rows).
 QString deyim(const QString &prosedur)
 {
-    return u"EXEC %1 :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,:MUADIL,"
-           u":TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER"_s.arg(prosedur);
+    return AramaKriterleri::Deyim(prosedur);
 }
 
 void bagla(Sorgu &q, const QString &cari, const QString &marka)
@@ -98,7 +100,8 @@ int main(int argc, char **argv)
     for (int i = -1; i < tekrar; ++i) {
         double ms[2];
         for (int k = 0; k < 2; ++k) {
-            auto q = std::make_shared<Sorgu>(b, deyim(k ? u"ap_ListeNew"_s : u"ap_Liste"_s));
+            auto q = std::make_shared<Sorgu>(b, KatalogDeyimleri::Liste,
+                                             deyim(k ? u"ap_ListeNew"_s : u"ap_Liste"_s));
             bagla(*q, cari, marka);
             QElapsedTimer t;
             t.start();

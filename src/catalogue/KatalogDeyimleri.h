@@ -11,7 +11,8 @@ namespace KatalogDeyimleri {
 
 // The product search: the procedure the server settings name (ap_Liste, ap_ListeNew; %1) with
 // its parameters in their order (%2, joined by ",:").
-inline constexpr Deyim Liste{qivCatalogue, "Liste", uR"SQL(EXEC %1 :%2)SQL"};
+// Its rows (integers, floats, texts and the picture) come in the server's binary form.
+inline constexpr Deyim Liste{qivCatalogue, "Liste", uR"SQL(EXEC %1 :%2)SQL", true};
 inline constexpr Deyim AramaSiniri{qivCatalogue, "AramaSiniri",
                                    uR"SQL(SELECT arama_siniri FROM tb_katalog_ayar)SQL"};
 

@@ -214,8 +214,9 @@ void Baglanti::islemGeriAl()
         hataFirlat(m_db.lastError(), {});
 }
 
-std::unique_ptr<DeyimSonucu>
-Baglanti::yurut(const QString &metin, const QList<QPair<QString, QVariant>> &degerler, int zamanAsimiSn)
+std::unique_ptr<DeyimSonucu> Baglanti::yurut(const QString &metin,
+                                             const QList<QPair<QString, QVariant>> &degerler,
+                                             int zamanAsimiSn, bool ikiliSonuc)
 {
     if (m_koptu)
         throw BaglantiKoptuHatasi(m_kopmaMetni, m_kopmaDurumu, m_kopmaKodu);
@@ -247,10 +248,11 @@ Baglanti::yurut(const QString &metin, const QList<QPair<QString, QVariant>> &deg
     sirali.reserve(baglar.size());
     for (const auto &b : std::as_const(baglar))
         sirali.append(b.second);
-    return pqYurut(m_lehce.numberedPlaceholders(metin), sirali);
+    return pqYurut(m_lehce.numberedPlaceholders(metin), sirali, ikiliSonuc);
 }
 
-std::unique_ptr<DeyimSonucu> Baglanti::pqYurut(const QString &metin, const QList<QVariant> &degerler)
+std::unique_ptr<DeyimSonucu> Baglanti::pqYurut(const QString &metin, const QList<QVariant> &degerler,
+                                               bool ikiliSonuc)
 {
     PGconn *pg = libpqBaglantisi(m_db);
     if (!pg)
@@ -260,7 +262,8 @@ std::unique_ptr<DeyimSonucu> Baglanti::pqYurut(const QString &metin, const QList
     // A statement without values goes the same way (no PQexec): one command per text, so no text
     // can carry a second one, and its rows arrive as those of any other statement.
     auto sonuc = std::make_unique<PqDeyimSonucu>(PQexecParams(pg, komut.constData(), p.sayi(), p.turler(),
-                                                              p.degerler(), p.uzunluklar(), p.bicimler(), 0));
+                                                              p.degerler(), p.uzunluklar(), p.bicimler(),
+                                                              ikiliSonuc ? 1 : 0));
     if (sonuc->hataliMi()) {
         // The text QPSQL showed: libpq's message, the SQLSTATE after it.
         const QString durum = sonuc->sqlDurumu();

@@ -80,8 +80,9 @@ public:
     // become "$1…$n" and the values travel as protocol parameters of one PQexecParams, never in
     // the statement text (Qt's driver would write them into an EXECUTE as literals). On QODBC
     // it is a prepared QSqlQuery with bound values.
+    // ikiliSonuc: the rows in the server's binary form on QPSQL (see Deyim::ikiliSonuc).
     std::unique_ptr<DeyimSonucu> yurut(const QString &metin, const QList<QPair<QString, QVariant>> &degerler,
-                                       int zamanAsimiSn);
+                                       int zamanAsimiSn, bool ikiliSonuc = false);
 
     // Throws the error the query reports (after it ran, while reading rows or result sets).
     [[noreturn]] void hataFirlat(const QSqlQuery &sorgu);
@@ -90,7 +91,8 @@ private:
     [[noreturn]] void hataFirlat(const QSqlError &hata, const QString &sqlDurumu);
     [[noreturn]] void hataFirlat(const QString &metin, const QString &sqlDurumu, const QString &yerel,
                                  bool kapandi);
-    std::unique_ptr<DeyimSonucu> pqYurut(const QString &metin, const QList<QVariant> &degerler);
+    std::unique_ptr<DeyimSonucu> pqYurut(const QString &metin, const QList<QVariant> &degerler,
+                                         bool ikiliSonuc = false);
     std::unique_ptr<DeyimSonucu> odbcYurut(const QString &metin,
                                            const QList<QPair<QString, QVariant>> &baglar, int zamanAsimiSn);
     void oturumHazirla();

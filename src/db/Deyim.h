@@ -19,4 +19,8 @@ struct Deyim
     Kategori kategori;
     const char *ad;
     QStringView metin;
+    // The rows in the server's binary form where the driver can (libpq; QODBC reads them as ever):
+    // for large results of plain types (integers, floats, texts, bytea), which then need no text
+    // parsing and half the bytes for a bytea. A column of another type is refused (PqDeyimSonucu).
+    bool ikiliSonuc = false;
 };

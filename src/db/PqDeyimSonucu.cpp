@@ -1,6 +1,9 @@
 #include "PqDeyimSonucu.h"
 
+#include "db/VeritabaniHatasi.h"
+
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <libpq-fe.h>
@@ -9,6 +12,9 @@
 #endif
 #include <QDateTime>
 #include <QSqlField>
+#include <QtEndian>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -21,11 +27,14 @@ enum TurOid : Oid
     int8Oid = 20,
     int2Oid = 21,
     int4Oid = 23,
+    textOid = 25,
     regprocOid = 24,
     xidOid = 28,
     cidOid = 29,
     float4Oid = 700,
     float8Oid = 701,
+    bpcharOid = 1042,
+    varcharOid = 1043,
     dateOid = 1082,
     timeOid = 1083,
     timestampOid = 1114,
@@ -274,7 +283,41 @@ void baytCoz(QVariant &d, const char *p, int n)
     baytKacisliCoz(d, p, n);
 }
 
+// The server's binary form (a result asked for so, Deyim::ikiliSonuc): integers and floats in
+// network byte order, texts as their bytes, a bytea as itself.
+void ikiliMantiksalCoz(QVariant &d, const char *p, int)
+{
+    d = *p != 0;
+}
+
+void ikiliKisaCoz(QVariant &d, const char *p, int)
+{
+    d = int(qFromBigEndian<qint16>(p));
+}
+
+void ikiliTamsayiCoz(QVariant &d, const char *p, int)
+{
+    d = int(qFromBigEndian<qint32>(p));
+}
+
+void ikiliBuyukTamsayiCoz(QVariant &d, const char *p, int)
+{
+    d = qlonglong(qFromBigEndian<qint64>(p));
+}
+
+void ikiliOndalikCoz(QVariant &d, const char *p, int)
+{
+    d = std::bit_cast<double>(qFromBigEndian<quint64>(p));
+}
+
+void ikiliBaytCoz(QVariant &d, const char *p, int n)
+{
+    d = QByteArray(p, n);
+}
+
 } // namespace
+
+// Texts that repeat down a column} // namespace
 
 // Texts that repeat down a column (brand, unit, stock states, remarks) are compared as libpq's
 // bytes with the last few of the column, and a row that holds one of them shares that row's
@@ -319,6 +362,50 @@ struct PqDeyimSonucu::Tekrarlar
     bool kapali = false;
 };
 
+namespace {
+
+// The reader of a column in the server's binary form, with the type the text form gives it;
+// false for a type read only from its text (numeric, dates, float4 whose text QPSQL rounds).
+bool ikiliCozucu(Oid tur, void (*&coz)(QVariant &, const char *, int), QMetaType &meta)
+{
+    switch (tur) {
+    case boolOid:
+        coz = ikiliMantiksalCoz;
+        meta = QMetaType::fromType<bool>();
+        return true;
+    case int2Oid:
+        coz = ikiliKisaCoz;
+        meta = QMetaType::fromType<int>();
+        return true;
+    case int4Oid:
+        coz = ikiliTamsayiCoz;
+        meta = QMetaType::fromType<int>();
+        return true;
+    case int8Oid:
+        coz = ikiliBuyukTamsayiCoz;
+        meta = QMetaType::fromType<qlonglong>();
+        return true;
+    case float8Oid:
+        coz = ikiliOndalikCoz;
+        meta = QMetaType::fromType<double>();
+        return true;
+    case byteaOid:
+        coz = ikiliBaytCoz;
+        meta = QMetaType::fromType<QByteArray>();
+        return true;
+    case textOid:
+    case varcharOid:
+    case bpcharOid:
+        coz = metinCoz;
+        meta = QMetaType::fromType<QString>();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 PqDeyimSonucu::PqDeyimSonucu(pg_result *sonuc) : m_sonuc(sonuc)
 {
     if (!satirliMi())
@@ -329,56 +416,65 @@ PqDeyimSonucu::PqDeyimSonucu(pg_result *sonuc) : m_sonuc(sonuc)
         const Oid tur = PQftype(m_sonuc, i);
         Cozucu coz = metinCoz;
         QMetaType meta = QMetaType::fromType<QString>();
-        switch (tur) {
-        case boolOid:
-            coz = mantiksalCoz;
-            meta = QMetaType::fromType<bool>();
-            break;
-        case int2Oid:
-        case int4Oid:
-            coz = tamsayiCoz;
-            meta = QMetaType::fromType<int>();
-            break;
-        case regprocOid:
-        case xidOid:
-        case cidOid:
-            coz = isaretsizCoz;
-            meta = QMetaType::fromType<int>();
-            break;
-        case int8Oid:
-            coz = buyukTamsayiCoz;
-            meta = QMetaType::fromType<qlonglong>();
-            break;
-        case float4Oid:
-        case float8Oid:
-        case numericOid:
-            coz = ondalikCoz;
-            meta = QMetaType::fromType<double>();
-            break;
-        case dateOid:
-            coz = tarihCoz;
-            meta = QMetaType::fromType<QDate>();
-            break;
-        case timeOid:
-        case timetzOid:
-            coz = saatCoz;
-            meta = QMetaType::fromType<QTime>();
-            break;
-        case timestampOid:
-            coz = tarihSaatCoz;
-            meta = QMetaType::fromType<QDateTime>();
-            break;
-        case timestamptzOid:
-            coz = bolgeliTarihSaatCoz;
-            meta = QMetaType::fromType<QDateTime>();
-            break;
-        case byteaOid:
-            coz = baytCoz;
-            meta = QMetaType::fromType<QByteArray>();
-            break;
-        default:
-            break;
-        }
+        if (PQfformat(m_sonuc, i) == 1) {
+            if (!ikiliCozucu(tur, coz, meta)) {
+                const QString ad = QString::fromUtf8(PQfname(m_sonuc, i));
+                PQclear(m_sonuc);
+                m_sonuc = nullptr;
+                throw VeritabaniHatasi::katman(
+                    u"'%1' sütununun türü (%2) ikili sonuçta okunamaz"_s.arg(ad).arg(tur));
+            }
+        } else
+            switch (tur) {
+            case boolOid:
+                coz = mantiksalCoz;
+                meta = QMetaType::fromType<bool>();
+                break;
+            case int2Oid:
+            case int4Oid:
+                coz = tamsayiCoz;
+                meta = QMetaType::fromType<int>();
+                break;
+            case regprocOid:
+            case xidOid:
+            case cidOid:
+                coz = isaretsizCoz;
+                meta = QMetaType::fromType<int>();
+                break;
+            case int8Oid:
+                coz = buyukTamsayiCoz;
+                meta = QMetaType::fromType<qlonglong>();
+                break;
+            case float4Oid:
+            case float8Oid:
+            case numericOid:
+                coz = ondalikCoz;
+                meta = QMetaType::fromType<double>();
+                break;
+            case dateOid:
+                coz = tarihCoz;
+                meta = QMetaType::fromType<QDate>();
+                break;
+            case timeOid:
+            case timetzOid:
+                coz = saatCoz;
+                meta = QMetaType::fromType<QTime>();
+                break;
+            case timestampOid:
+                coz = tarihSaatCoz;
+                meta = QMetaType::fromType<QDateTime>();
+                break;
+            case timestamptzOid:
+                coz = bolgeliTarihSaatCoz;
+                meta = QMetaType::fromType<QDateTime>();
+                break;
+            case byteaOid:
+                coz = baytCoz;
+                meta = QMetaType::fromType<QByteArray>();
+                break;
+            default:
+                break;
+            }
         m_sutunlar.push_back({coz, meta, coz == metinCoz ? std::make_unique<Tekrarlar>() : nullptr});
 
         // Length and precision as QPSQL described them.

@@ -14,7 +14,9 @@ struct pg_result;
 // date QDate, time QTime, timestamp the local QDateTime of its wall-clock fields, timestamptz
 // the local QDateTime of its instant, bytea QByteArray, everything else QString; a NULL is the
 // null value of the column's type. Each column's reader is chosen once from its type; a text
-// that repeats down a column is recognised by its bytes and shared, not converted again.
+// that repeats down a column is recognised by its bytes and shared, not converted again. A
+// result asked for in the binary form (Deyim::ikiliSonuc) reads bool, integers, float8, texts and
+// bytea from it, to the same values; another type there is refused (VeritabaniHatasi).
 class PqDeyimSonucu : public DeyimSonucu
 {
 public:

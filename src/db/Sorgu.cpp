@@ -13,7 +13,7 @@ Sorgu::Sorgu(Baglanti &baglanti, const Deyim &deyim, int zamanAsimiSn)
 
 Sorgu::Sorgu(Baglanti &baglanti, const Deyim &deyim, QString metin, int zamanAsimiSn)
     : m_baglanti(baglanti), m_kategori(deyim.kategori), m_ad(deyim.ad), m_metin(std::move(metin)),
-      m_zamanAsimiSn(zamanAsimiSn)
+      m_zamanAsimiSn(zamanAsimiSn), m_ikiliSonuc(deyim.ikiliSonuc)
 {}
 
 Sorgu::Sorgu(Baglanti &baglanti, QString metin, int zamanAsimiSn)
@@ -23,7 +23,7 @@ Sorgu::Sorgu(Baglanti &baglanti, QString metin, int zamanAsimiSn)
 
 std::unique_ptr<DeyimSonucu> Sorgu::yurut()
 {
-    return m_baglanti.yurut(m_baglanti.lehce().translate(m_metin), m_degerler, m_zamanAsimiSn);
+    return m_baglanti.yurut(m_baglanti.lehce().translate(m_metin), m_degerler, m_zamanAsimiSn, m_ikiliSonuc);
 }
 
 Sorgu &Sorgu::koy(const QString &ad, QVariant deger)

@@ -80,5 +80,6 @@ private:
     const char *m_ad;
     QString m_metin;
     int m_zamanAsimiSn;
+    bool m_ikiliSonuc = false;
     QList<QPair<QString, QVariant>> m_degerler;
 };

@@ -5,6 +5,8 @@
 // value each literal stands for.
 #include "db/Baglanti.h"
 #include "db/Sorgu.h"
+#include "db/VeritabaniGunlugu.h"
+#include "db/VeritabaniHatasi.h"
 #include "support/TestBaglantisi.h"
 #include "support/TestDatabase.h"
 
@@ -176,6 +178,60 @@ private Q_SLOTS:
                 QCOMPARE(d, beklenen);
             }
         }
+    }
+
+    // A statement that asks for its rows in the server's binary form reads the same values as
+    // from their text, with the same types; a column of a type read only from its text is refused
+    // with an error, and the connection goes on.
+    void ikiliSonuc_data()
+    {
+        QTest::addColumn<QString>("ifade");
+        QTest::addColumn<bool>("okunur");
+        const auto row = [](const char *ad, const QString &ifade, bool okunur = true) {
+            QTest::newRow(ad) << ifade << okunur;
+        };
+        row("int2 lowest", u"(-32768)::int2"_s);
+        row("int4 highest", u"2147483647::int4"_s);
+        row("int4 null", u"NULL::int4"_s);
+        row("int8 lowest", u"(-9223372036854775808)::int8"_s);
+        row("float8 tenth", u"0.1::float8"_s);
+        row("float8 negative huge", u"(-1.5e300)::float8"_s);
+        row("float8 null", u"NULL::float8"_s);
+        row("bool true", u"true"_s);
+        row("bool null", u"NULL::bool"_s);
+        row("text Turkish", u"'Işık Şöğüç İ'::text"_s);
+        row("varchar trailing blank", u"'AB '::varchar(5)"_s);
+        row("char padded", u"'ab'::char(4)"_s);
+        row("text null", u"NULL::text"_s);
+        row("bytea", u"'\\x00ff10'::bytea"_s);
+        row("bytea empty", u"''::bytea"_s);
+        row("numeric", u"1.5::numeric"_s, false);
+        row("date", u"'1999-12-31'::date"_s, false);
+        row("timestamp", u"'2025-03-30 03:30:00'::timestamp"_s, false);
+        row("float4", u"0.1::float4"_s, false);
+    }
+    void ikiliSonuc()
+    {
+        QFETCH(QString, ifade);
+        QFETCH(bool, okunur);
+        auto b = ac(false);
+        const QString metin = u"SELECT %1 AS d FROM generate_series(1, 3)"_s.arg(ifade);
+        static constexpr Deyim ikili{qivDb, "ikili", u"", true};
+        Sorgu q(*b, ikili, metin);
+        if (!okunur) {
+            QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, q.ac());
+        } else {
+            q.ac();
+            Sorgu metinden(*b, metin);
+            metinden.ac();
+            QCOMPARE(q.alanlar().field(0).metaType(), metinden.alanlar().field(0).metaType());
+            QCOMPARE(q.satirSayisi(), 3);
+            QVERIFY(q.satirlar() == metinden.satirlar());
+            QCOMPARE(q.satirlar().first().first().isNull(), metinden.satirlar().first().first().isNull());
+        }
+        Sorgu sonra(*b, u"SELECT 1"_s);
+        sonra.ac();
+        QCOMPARE(sonra.satirSayisi(), 1);
     }
 
     // Repeated texts are recognised by their bytes: texts that share a beginning, differ only in
